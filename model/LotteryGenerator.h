@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace orvenna {
+
+// The program's source of draws: uniform integers over 0..2147483647. Seeded once per window
+// from the clock; each run continues the sequence of the one before.
+class LotteryGenerator {
+public:
+    static constexpr std::uint32_t kMaxDraw = 2147483647u;
+
+    explicit LotteryGenerator(std::uint32_t seed) : engine_(seed) {}
+
+    // The engine's 32 random bits less the lowest: a 31-bit draw.
+    std::uint32_t operator()() { return static_cast<std::uint32_t>(engine_() >> 1); }
+
+private:
+    std::mt19937 engine_;
+};
+
+} // namespace orvenna

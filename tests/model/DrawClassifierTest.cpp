@@ -1,0 +1,93 @@
+#include "DrawClassifier.h"
+#include "ExperimentRun.h"
+#include "LotteryGenerator.h"
+
+#include <gtest/gtest.h>
+
+namespace orvenna {
+namespace {
+
+std::array<Extended, kIntervalCount> TheoreticalDistribution(int m) {
+    ExperimentState state;
+    StartRun(state, m, 0);
+    return state.DistrTheor;
+}
+
+TEST(GridPointTest, EndsOfTheGrid) {
+    EXPECT_EQ(GridPoint(0), 0.0L);
+    EXPECT_EQ(GridPoint(100000), 1.0L);
+    EXPECT_EQ(ReducedDraw(100001), 0u);
+    EXPECT_EQ(ReducedDraw(2147483647u), 2147483647u % 100001u);
+}
+
+struct EdgeCase {
+    const char* name;
+    int m;
+    std::uint32_t r;
+    int expectedValue; // -1: not counted
+};
+
+class IntervalEdgeTest : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(IntervalEdgeTest, PlainRuleAndClassifierAgree) {
+    const auto distr = TheoreticalDistribution(GetParam().m);
+    EXPECT_EQ(IntervalOf(distr, GridPoint(GetParam().r)), GetParam().expectedValue);
+    EXPECT_EQ(DrawClassifier(distr).ValueOf(GetParam().r), GetParam().expectedValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntervalEdgeTest,
+    testing::Values(EdgeCase{"ZeroNeverCountsM7", 7, 0, -1},
+                    EdgeCase{"ZeroNeverCountsM50", 50, 0, -1},
+                    EdgeCase{"FirstStepIsYZero", 7, 1, 0},
+                    // F[1] = 0.6903040902...: 0.69030 is inside, 0.69031 beyond it
+                    EdgeCase{"JustBelowF1", 7, 69030, 0},
+                    EdgeCase{"JustAboveF1", 7, 69031, 1},
+                    // F[6] ends just below 1 for M = 5, 7 and 95: x = 1 lies in no interval
+                    EdgeCase{"OneNotCountedM7", 7, 100000, -1},
+                    EdgeCase{"OneNotCountedM5", 5, 100000, -1},
+                    EdgeCase{"OneNotCountedM95", 95, 100000, -1},
+                    EdgeCase{"OneCountsForFiveM50", 50, 100000, 5},
+                    EdgeCase{"NearOneCountsForFourM7", 7, 99999, 4},
+                    // M = 1: F[2] is just below 1, so x = 1 falls in (F[2], F[3]]
+                    EdgeCase{"OneCountsForTwoM1", 1, 100000, 2},
+                    EdgeCase{"BelowNinetyFiveHundredthsIsYZeroM1", 1, 94999, 0},
+                    // P(0) = 0.95 is stored as the double just below 0.95, under x = 0.95
+                    EdgeCase{"NinetyFiveHundredthsIsYOneM1", 1, 95000, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DrawClassifierTest, AgreesWithThePlainRuleOnEveryGridPoint) {
+    for (const int m : {1, 2, 4, 5, 7, 33, 50, 94, 95}) {
+        const auto distr = TheoreticalDistribution(m);
+        const DrawClassifier classifier(distr);
+        int mismatches = 0;
+        for (std::uint32_t r = 0; r < kGridSize; ++r) {
+            if (classifier.ValueOf(r) != IntervalOf(distr, GridPoint(r))) {
+                ++mismatches;
+            }
+        }
+        EXPECT_EQ(mismatches, 0) << "M = " << m;
+    }
+}
+
+TEST(DrawClassifierTest, EmptyIntervalsOfAFlatFunctionCountNothing) {
+    const std::array<Extended, kIntervalCount> distr{0, 0.5L, 0.5L, 0.5L, 0.75L, 1, 1};
+    const DrawClassifier classifier(distr);
+    for (std::uint32_t r = 0; r < kGridSize; ++r) {
+        ASSERT_EQ(classifier.ValueOf(r), IntervalOf(distr, GridPoint(r))) << "r = " << r;
+    }
+}
+
+TEST(LotteryGeneratorTest, DrawsAreTheEngineOutputLessItsLowestBit) {
+    // The standard fixes the 10000th output of a default-seeded mt19937: 4123659995.
+    LotteryGenerator generator(5489u);
+    std::uint32_t draw = 0;
+    for (int i = 0; i < 10000; ++i) {
+        draw = generator();
+        ASSERT_LE(draw, LotteryGenerator::kMaxDraw);
+    }
+    EXPECT_EQ(draw, 4123659995u >> 1);
+}
+
+} // namespace
+} // namespace orvenna
