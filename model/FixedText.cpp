@@ -51,7 +51,7 @@ void RoundHalfUp(DecimalDigits& number, int keep) {
         ++number.digits[static_cast<std::size_t>(position)];
         return;
     }
-    number.digits = "1";
+    number.digits.assign(1, '1');
     ++number.exponent;
 }
 
