@@ -1,0 +1,48 @@
+#include "ChiSquare.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace orvenna {
+
+double CalcChiR0(ExperimentState& state) {
+    const Extended n = state.TestCount;
+    double sum = 0;
+    for (std::size_t i = 0; i < state.ProbTheor.size(); ++i) {
+        const double p = state.ProbTheor[i];
+        const double difference = ToDouble(static_cast<Extended>(state.ProbExp[i]) - p);
+        const Extended term = static_cast<Extended>(std::pow(difference, 2.0)) * n / p;
+        sum = ToDouble(sum + term);
+    }
+    state.ChiR0 = sum;
+    return sum;
+}
+
+double LookupProbP0(double r0) {
+    const auto x = [](std::size_t k) { return static_cast<Extended>(ChiSqTable[k].x); };
+    const auto p = [](std::size_t k) { return static_cast<Extended>(ChiSqTable[k].p); };
+    const Extended r = r0;
+    constexpr std::size_t last = ChiSqTable.size() - 1;
+
+    // Below the first row the line runs from (0, 1) to (x_0, P_0), so R0 = 0 gives exactly 1.
+    if (r < x(0)) {
+        return ToDouble(((1 - p(0)) * (x(0) - r)) / x(0) + p(0));
+    }
+    if (r > x(last)) {
+        return 0.0;
+    }
+    std::size_t k = 1;
+    while (r > x(k)) {
+        ++k;
+    }
+    // At R0 = x_k the first product is 0, so the row's own P comes out unchanged.
+    return ToDouble(((x(k) - r) * (p(k - 1) - p(k))) / (x(k) - x(k - 1)) + p(k));
+}
+
+int GaugeProgress(double p0) {
+    const Extended percent = std::floor(static_cast<Extended>(p0) * 100);
+    return static_cast<int>(std::clamp<Extended>(percent, 0, 100));
+}
+
+} // namespace orvenna

@@ -1,0 +1,37 @@
+#include "ReportFile.h"
+
+#include <QFileInfo>
+#include <QIODevice>
+#include <QSaveFile>
+
+namespace orvenna {
+
+bool WriteReportFile(const QString& path, const std::string& bytes) {
+    // No name is no file; QSaveFile would still open a temporary file in the working folder.
+    if (path.isEmpty()) {
+        return false;
+    }
+    // A report is a regular file. QSaveFile would rename its temporary file over a device or
+    // a pipe of the same name (root may create files in /dev), so such a name is refused.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile()) {
+        return false;
+    }
+
+    QSaveFile file(path);
+    // Writing in place would leave a half-written report behind when the disk fills up.
+    file.setDirectWriteFallback(false);
+    // Unbuffered, so that a failing write shows in write() itself: a buffered report is only
+    // flushed inside commit(), which then renames the cut-off file over the old one anyway.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return false;
+    }
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size) {
+        file.cancelWriting(); // the temporary file goes, the old file stays
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace orvenna

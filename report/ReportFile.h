@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace orvenna {
+
+// Writes `bytes` unchanged as the whole content of the file `path`, creating or replacing it.
+// The new content goes to a temporary file that replaces the old one only once it is complete,
+// so on any failure (no such folder, no access, not a regular file, disk full) the result is
+// false and whatever file had that name keeps its bytes.
+bool WriteReportFile(const QString& path, const std::string& bytes);
+
+} // namespace orvenna
