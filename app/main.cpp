@@ -1,0 +1,23 @@
+#include "ErrorDisplay.h"
+#include "Main_Form.h"
+#include "WindowFonts.h"
+
+#include <exception>
+
+int main(int argc, char* argv[]) {
+    orvenna::ErrorReportingApplication application(argc, argv);
+    orvenna::InstallFontSubstitutes();
+    try {
+        TMainForm window;
+        MainForm = &window;
+        window.show();
+        const int status = QApplication::exec();
+        MainForm = nullptr;
+        return status;
+    } catch (...) {
+        // A failure while starting is shown like any other, then the program ends normally.
+        MainForm = nullptr;
+        orvenna::ShowException(std::current_exception());
+    }
+    return 0;
+}

@@ -1,0 +1,61 @@
+#!/bin/sh
+# Regenerates every raster picture in app/resources from its SVG source:
+#   src/logo.svg, src/about.svg  -> logo.jpg, about.jpg (80 x 80 JPEG, quality 92)
+#   orvenna.svg                  -> orvenna-32.png and icons/orvenna-{32,48,64,128,256}.png
+#   src/orvenna-24.svg           -> icons/orvenna-{22,24}.png
+#   src/orvenna-16.svg           -> icons/orvenna-16.png
+# The three button glyphs (glyph_*.svg) are used as SVG and need no raster copy.
+#
+# SVG is drawn by librsvg: rsvg-convert (Debian package librsvg2-bin) when it is installed,
+# otherwise gdk-pixbuf-thumbnailer (libgdk-pixbuf2.0-bin), whose SVG loader is librsvg too.
+# ImageMagick's own SVG renderer (MSVG, which `convert file.svg` falls back to when it has
+# no librsvg) is not used: it paints gradients inside transformed groups black. ImageMagick
+# only turns the rendered PNGs into the final JPEG and PNG files.
+#
+# Usage: sh app/resources/src/render.sh   (from anywhere)
+set -eu
+
+src_dir=$(cd "$(dirname "$0")" && pwd)
+res_dir=$(dirname "$src_dir")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT INT TERM
+
+if command -v rsvg-convert >/dev/null 2>&1; then
+    render() { rsvg-convert -w "$2" -h "$2" -o "$3" "$1"; }
+elif command -v gdk-pixbuf-thumbnailer >/dev/null 2>&1; then
+    # -s sets the larger side; every source here is square.
+    render() { gdk-pixbuf-thumbnailer -s "$2" "$1" "$3"; }
+else
+    echo "render.sh: needs rsvg-convert (librsvg2-bin) or gdk-pixbuf-thumbnailer" >&2
+    exit 1
+fi
+command -v convert >/dev/null 2>&1 || {
+    echo "render.sh: needs ImageMagick's convert" >&2
+    exit 1
+}
+
+# No time stamps or profiles, so that a re-run writes the same bytes.
+png_out() { convert "$1" -strip -define png:exclude-chunks=date,time "PNG32:$2"; }
+
+# JPEG has no transparency: flatten on white. 4:4:4 sampling keeps the thin coloured
+# edges of an 80 px picture from bleeding.
+jpeg_out() { convert "$1" -background white -flatten -strip -sampling-factor 1x1 -quality 92 "$2"; }
+
+for name in logo about; do
+    render "$src_dir/$name.svg" 80 "$work/$name.png"
+    jpeg_out "$work/$name.png" "$res_dir/$name.jpg"
+done
+
+mkdir -p "$res_dir/icons"
+for size in 16 22 24 32 48 64 128 256; do
+    case $size in
+    16) svg=$src_dir/orvenna-16.svg ;;
+    22 | 24) svg=$src_dir/orvenna-24.svg ;;
+    *) svg=$res_dir/orvenna.svg ;;
+    esac
+    render "$svg" "$size" "$work/icon-$size.png"
+    png_out "$work/icon-$size.png" "$res_dir/icons/orvenna-$size.png"
+done
+cp "$res_dir/icons/orvenna-32.png" "$res_dir/orvenna-32.png"
+
+echo "render.sh: wrote logo.jpg, about.jpg, orvenna-32.png and icons/orvenna-*.png in $res_dir"

@@ -1,0 +1,270 @@
+#include "ErrorDisplay.h"
+#include "ExperimentRun.h"
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+
+namespace orvenna {
+namespace {
+
+using testing_support::WindowTest;
+
+QStringList Row(const QTableWidget* grid, int row, int firstColumn, int lastColumn) {
+    QStringList texts;
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        texts.append(CellText(grid, column, row));
+    }
+    return texts;
+}
+
+QStringList Column(const QTableWidget* grid, int column, int firstRow, int lastRow) {
+    QStringList texts;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        texts.append(CellText(grid, column, row));
+    }
+    return texts;
+}
+
+QStringList Strings(std::initializer_list<const char*> texts) {
+    QStringList result;
+    for (const char* text : texts) {
+        result.append(QString::fromUtf8(text));
+    }
+    return result;
+}
+
+template <std::size_t Size>
+QStringList Strings(const std::array<std::string, Size>& texts) {
+    QStringList result;
+    for (const std::string& text : texts) {
+        result.append(QString::fromStdString(text));
+    }
+    return result;
+}
+
+using MainWindowTest = WindowTest;
+
+TEST_F(MainWindowTest, CreationWritesEveryHeadingAndNothingElse) {
+    auto* expRes = Find<QTableWidget>("strgExpRes");
+    EXPECT_EQ(Column(expRes, 0, 0, 4), Strings({"y(i):", "n(i):", "P*(i)", "P(i):", "|P(i)-P*(i)|:"}));
+    EXPECT_EQ(Row(expRes, 0, 1, 6), Strings({"0", "1", "2", "3", "4", "5"}));
+
+    auto* distrRes = Find<QTableWidget>("strgDistrRes");
+    EXPECT_EQ(Column(distrRes, 0, 0, 3), Strings({"(y,y+1]:", "F(y):", "F*(y):", "|F(y)-F*(y)|:"}));
+    EXPECT_EQ(Row(distrRes, 0, 1, 7),
+              Strings({"(-%,0]", "(0,1]", "(1,2]", "(2,3]", "(3,4]", "(4,5]", "(5,+%)"}));
+
+    auto* statVals = Find<QTableWidget>("strgStatVals");
+    EXPECT_EQ(Row(statVals, 0, 0, 5),
+              Strings({"M(y)", "M*(y)", "|M(y)-M*(y)|", "D(y)", "D*(y)", "|D(y)-D*(y)|"}));
+
+    for (const char* name : {"strgExpRes", "strgDistrRes"}) {
+        auto* grid = Find<QTableWidget>(name);
+        for (int row = 1; row < grid->rowCount(); ++row) {
+            for (int column = 1; column < grid->columnCount(); ++column) {
+                EXPECT_EQ(CellText(grid, column, row), QString()) << name << " " << column << "," << row;
+            }
+        }
+    }
+    EXPECT_EQ(Row(statVals, 1, 0, 5), Strings({"", "", "", "", "", ""}));
+
+    const ExperimentState& state = window_.State();
+    EXPECT_EQ(state.MCount, 7);
+    EXPECT_EQ(state.TestCount, 100);
+    EXPECT_FALSE(state.ExpDone);
+    EXPECT_FALSE(state.ChkDone);
+    EXPECT_FALSE(state.HypReceived);
+}
+
+TEST_F(MainWindowTest, GridsShowEveryCellWithoutScrolling) {
+    auto* distrRes = Find<QTableWidget>("strgDistrRes");
+    EXPECT_EQ(distrRes->columnWidth(0) - distrRes->columnWidth(1), 8);
+    for (const char* name : {"strgExpRes", "strgDistrRes", "strgStatVals"}) {
+        auto* grid = Find<QTableWidget>(name);
+        int width = 0;
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            width += grid->columnWidth(column);
+        }
+        int height = 0;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            height += grid->rowHeight(row);
+        }
+        EXPECT_LE(width, grid->viewport()->width()) << name;
+        EXPECT_LE(height, grid->viewport()->height()) << name;
+    }
+}
+
+TEST_F(MainWindowTest, SliderEchoesMButLeavesTheStateUntilTheNextRun) {
+    auto* slider = Find<QSlider>("tbMCount");
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_End);
+    EXPECT_EQ(Find<QLineEdit>("edMCount")->text(), QStringLiteral("95"));
+    EXPECT_EQ(window_.State().MCount, 7);
+
+    Click("spbtnExpRun");
+    EXPECT_EQ(window_.State().MCount, 95);
+    const QString before = Cell("strgExpRes", 1, 3);
+    QTest::keyClick(slider, Qt::Key_Left);
+    EXPECT_EQ(Find<QLineEdit>("edMCount")->text(), QStringLiteral("94"));
+    EXPECT_EQ(window_.State().MCount, 95);
+    EXPECT_EQ(Cell("strgExpRes", 1, 3), before);
+}
+
+TEST_F(MainWindowTest, RunFillsEveryCellWithTheModelTextsAndEmptiesTheTestOutputs) {
+    Find<QCheckBox>("chbAutoCheckD")->setChecked(false);
+    Find<QLineEdit>("edExpR0")->setText(QStringLiteral("stale"));
+    Find<QLineEdit>("edProbRecv")->setText(QStringLiteral("stale"));
+    Find<QProgressBar>("cGaugeP0")->setValue(40);
+    Find<QSpinBox>("spedTestCount")->setValue(1000);
+
+    Click("spbtnExpRun");
+
+    // The same seed through the model alone gives the texts the window must show.
+    ExperimentState state;
+    LotteryGenerator generator(testing_support::kTestSeed);
+    const RunTexts expected = RunExperiment(state, 7, 1000, generator, ",");
+    auto* expRes = Find<QTableWidget>("strgExpRes");
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(Row(expRes, row + 1, 1, 6), Strings(expected.expRes[static_cast<std::size_t>(row)]));
+    }
+    auto* distrRes = Find<QTableWidget>("strgDistrRes");
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(Row(distrRes, row + 1, 1, 7), Strings(expected.distrRes[static_cast<std::size_t>(row)]));
+    }
+    EXPECT_EQ(Row(Find<QTableWidget>("strgStatVals"), 1, 0, 5), Strings(expected.statVals));
+    EXPECT_EQ(Find<QLineEdit>("edMaxFreqDif")->text().toStdString(), expected.maxFreqDif);
+    EXPECT_EQ(Find<QLineEdit>("edMaxDistrDif")->text().toStdString(), expected.maxDistrDif);
+    // The worked values of M = 7 under the Russian locale's comma.
+    EXPECT_EQ(Row(expRes, 3, 1, 6),
+              Strings({"0,690304", "0,271468", "0,036196", "0,001989", "0,000043", "0,000000"}));
+    EXPECT_EQ(Row(Find<QTableWidget>("strgStatVals"), 1, 0, 0), Strings({"0,3500000"}));
+
+    EXPECT_EQ(Find<QLineEdit>("edExpR0")->text(), QString());
+    EXPECT_EQ(Find<QLineEdit>("edProbRecv")->text(), QString());
+    EXPECT_EQ(Find<QLabel>("labDecision")->text(), QString());
+    EXPECT_EQ(Find<QProgressBar>("cGaugeP0")->value(), 0);
+    EXPECT_TRUE(window_.State().ExpDone);
+    EXPECT_FALSE(window_.State().ChkDone);
+    EXPECT_EQ(window_.State().TestCount, 1000);
+}
+
+TEST_F(MainWindowTest, SpinTextThatIsNoNumberRunsWithZero) {
+    auto* spin = Find<QSpinBox>("spedTestCount");
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(spin, Qt::Key_Delete);
+    ASSERT_EQ(spin->text(), QString());
+    Click("spbtnExpRun");
+    EXPECT_EQ(window_.State().TestCount, 0);
+    EXPECT_EQ(spin->text(), QStringLiteral("0"));
+    EXPECT_EQ(Cell("strgExpRes", 1, 2), QStringLiteral("0,000000"));
+}
+
+struct SeriesCounts {
+    qsizetype theoretical;
+    qsizetype empirical;
+};
+
+SeriesCounts PointCounts(const TMainForm& window) {
+    return {window.Graphs().Theoretical()->count(), window.Graphs().Empirical()->count()};
+}
+
+TEST_F(MainWindowTest, ChartHoldsSixOrFourteenPointsAndNeverAccumulates) {
+    Click("spbtnExpRun");
+    EXPECT_EQ(PointCounts(window_).theoretical, 6);
+    EXPECT_EQ(PointCounts(window_).empirical, 6);
+    EXPECT_EQ(window_.Graphs().Title(), QStringLiteral("Многоугольник Распределения / Отн. Частот"));
+    const QLineSeries* red = window_.Graphs().Theoretical();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(red->at(i), QPointF(i, window_.State().ProbTheor[static_cast<std::size_t>(i)]));
+    }
+
+    QTest::mouseClick(Find<QRadioButton>("rbtnFuncDistr"), Qt::LeftButton);
+    EXPECT_EQ(PointCounts(window_).theoretical, 14);
+    EXPECT_EQ(PointCounts(window_).empirical, 14);
+    EXPECT_EQ(window_.Graphs().Title(), QStringLiteral("Графики Функций Распределения"));
+    const ExperimentState& state = window_.State();
+    const QLineSeries* blue = window_.Graphs().Empirical();
+    for (int k = 0; k < 7; ++k) {
+        const double level = ToDouble(state.DistrExp[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(blue->at(2 * k), QPointF(k - 1, level)) << k;
+        EXPECT_EQ(blue->at(2 * k + 1), QPointF(k, level)) << k;
+    }
+    EXPECT_EQ(red->at(13).y(), ToDouble(state.DistrTheor[6]));
+
+    Click("spbtnExpRun");
+    Click("spbtnExpRun");
+    EXPECT_EQ(PointCounts(window_).theoretical, 14);
+    EXPECT_EQ(PointCounts(window_).empirical, 14);
+
+    QTest::mouseClick(Find<QRadioButton>("rbtnPolyDistr"), Qt::LeftButton);
+    EXPECT_EQ(PointCounts(window_).theoretical, 6);
+    EXPECT_EQ(PointCounts(window_).empirical, 6);
+}
+
+TEST_F(MainWindowTest, SwitchBeforeAnyRunChangesOnlyTheLegendTexts) {
+    auto* theor = Find<QLabel>("labTheor");
+    auto* exper = Find<QLabel>("labExper");
+    EXPECT_EQ(theor->text(), QStringLiteral("- график многоугольника распределения;"));
+    QTest::mouseClick(Find<QRadioButton>("rbtnFuncDistr"), Qt::LeftButton);
+    EXPECT_EQ(theor->text(), QStringLiteral("- график теоретич-й функ. распределения;"));
+    EXPECT_EQ(exper->text(), QStringLiteral("- график эмперич-й функ. распределения;"));
+    EXPECT_EQ(PointCounts(window_).theoretical, 0);
+    EXPECT_EQ(PointCounts(window_).empirical, 0);
+    EXPECT_EQ(window_.Graphs().Title(), QStringLiteral("Многоугольник Распределения / Отн. Частот"));
+    EXPECT_FALSE(window_.State().ExpDone);
+
+    QTest::mouseClick(Find<QRadioButton>("rbtnPolyDistr"), Qt::LeftButton);
+    EXPECT_EQ(theor->text(), QStringLiteral("- график многоугольника распределения;"));
+    EXPECT_EQ(exper->text(), QStringLiteral("- график полигона относительных частот;"));
+}
+
+TEST_F(MainWindowTest, DrawGraphsIgnoresUnknownModes) {
+    Click("spbtnExpRun");
+    window_.DrawGraphs(2);
+    EXPECT_EQ(PointCounts(window_).theoretical, 6);
+    EXPECT_EQ(window_.Graphs().Title(), QStringLiteral("Многоугольник Распределения / Отн. Частот"));
+}
+
+TEST_F(MainWindowTest, EveryCaptionFitsItsControl) {
+    // Both legends, and the widest decision, must fit as well as the layout's own texts.
+    QTest::mouseClick(Find<QRadioButton>("rbtnFuncDistr"), Qt::LeftButton);
+    for (const QLabel* label : window_.findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) {
+            continue;
+        }
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(needed, label->contentsRect().width()) << label->objectName().toStdString();
+        EXPECT_LE(label->fontMetrics().height(), label->contentsRect().height())
+            << label->objectName().toStdString();
+        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()))
+            << label->objectName().toStdString();
+    }
+    for (const QAbstractButton* button : window_.findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty()) {
+            continue;
+        }
+        EXPECT_LE(button->sizeHint().width(), button->width()) << button->objectName().toStdString();
+    }
+}
+
+TEST(WindowStartTest, TitleSizeAndIcon) {
+    testing_support::ScopedLocale locale(QLocale::c());
+    TMainForm window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Orvenna -  Variant № 4"));
+    EXPECT_EQ(window.size(), QSize(792, 546));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.windowIcon().isNull());
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+} // namespace
+} // namespace orvenna

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "GridCells.h"
+#include "Main_Form.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace orvenna::testing_support {
+
+inline constexpr std::uint32_t kTestSeed = 20040301u;
+
+// Sets the locale whose decimal separator the window uses, for the life of one test.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~ScopedLocale() { QLocale::setDefault(QLocale::c()); }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+};
+
+// The real window, shown on the offscreen platform, with a fixed seed and recorded messages.
+class WindowTest : public testing::Test {
+protected:
+    explicit WindowTest(const QLocale& locale = QLocale(QLocale::Russian, QLocale::Russia))
+        : locale_(locale), window_(nullptr, [] { return kTestSeed; }) {
+        window_.SetMessageSeam([this](const QString& text) { messages_.append(text); });
+        window_.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    }
+
+    template <typename Widget>
+    Widget* Find(const char* name) {
+        auto* widget = window_.findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << "no control " << name;
+        return widget;
+    }
+
+    QString Cell(const char* grid, int column, int row) {
+        return CellText(Find<QTableWidget>(grid), column, row);
+    }
+
+    void Click(const char* button) {
+        QTest::mouseClick(Find<QToolButton>(button), Qt::LeftButton);
+    }
+
+    ScopedLocale locale_;
+    TMainForm window_;
+    QStringList messages_;
+};
+
+} // namespace orvenna::testing_support
