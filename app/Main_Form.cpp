@@ -60,13 +60,13 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 
 // The gauge's bar colour; the style sheet makes every style draw it, the palette says it.
 void SetGaugeColour(QProgressBar* gauge, const QColor& colour) {
-    QPalette palette = gauge->palette();
-    palette.setColor(QPalette::Highlight, colour);
-    gauge->setPalette(palette);
     gauge->setStyleSheet(QStringLiteral("QProgressBar { background: #FFFFE1; border: 1px solid "
                                         "#808080; text-align: center; color: #000000; }"
                                         "QProgressBar::chunk { background: %1; }")
                              .arg(colour.name()));
+    QPalette palette = gauge->palette();
+    palette.setColor(QPalette::Highlight, colour);
+    gauge->setPalette(palette);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "ErrorDisplay.h"
 #include "ExperimentRun.h"
+#include "TextFit.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
@@ -252,6 +254,53 @@ TEST_F(MainWindowTest, EveryCaptionFitsItsControl) {
             continue;
         }
         EXPECT_LE(button->sizeHint().width(), button->width()) << button->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, EveryNumberTextShowsWhole) {
+    // M = 1 at the largest N gives the longest texts: R0 above 100, counts of six digits.
+    auto* slider = Find<QSlider>("tbMCount");
+    slider->setValue(1);
+    Find<QSpinBox>("spedTestCount")->setValue(100000);
+    Click("spbtnExpRun");
+    ASSERT_GE(Find<QLineEdit>("edExpR0")->text().size(), 13);
+
+    for (const QTableWidget* grid : window_.findChildren<QTableWidget*>()) {
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                const QTableWidgetItem* item = grid->item(row, column);
+                if (item == nullptr) {
+                    continue;
+                }
+                const int needed = QFontMetrics(item->font()).horizontalAdvance(item->text());
+                EXPECT_LE(needed, grid->columnWidth(column) - kCellTextMargin)
+                    << grid->objectName().toStdString() << " (" << column << ", " << row
+                    << ") " << item->text().toStdString();
+            }
+        }
+    }
+    for (const char* name : {"edMaxFreqDif", "edMaxDistrDif", "edExpR0", "edProbRecv"}) {
+        const QLineEdit* box = Find<QLineEdit>(name);
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), TextWidthOf(box)) << name;
+    }
+}
+
+TEST_F(MainWindowTest, TaskLinesAndChartTitlesShowWhole) {
+    const auto* memo = Find<QPlainTextEdit>("memTaskText");
+    const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3);
+    const int room = memo->viewport()->width() - 2 * int(memo->document()->documentMargin());
+    for (const QString& line : lines) {
+        EXPECT_LE(memo->fontMetrics().horizontalAdvance(line.trimmed()), room) << line.toStdString();
+    }
+    EXPECT_LE(3 * memo->fontMetrics().lineSpacing(), memo->viewport()->height());
+
+    Click("spbtnExpRun");
+    for (const char* mode : {"rbtnFuncDistr", "rbtnPolyDistr"}) {
+        QTest::mouseClick(Find<QRadioButton>(mode), Qt::LeftButton);
+        const QFontMetrics title(window_.Graphs().TitleFont());
+        EXPECT_LE(title.horizontalAdvance(window_.Graphs().Title()), window_.Graphs().TitleWidth())
+            << mode;
     }
 }
 

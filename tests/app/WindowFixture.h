@@ -3,6 +3,7 @@
 #include "GridCells.h"
 #include "Main_Form.h"
 
+#include <QColor>
 #include <QLocale>
 #include <QStringList>
 #include <QTableWidget>
@@ -10,6 +11,12 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable failure messages for Qt values.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QColor& colour, std::ostream* out) { *out << colour.name().toStdString(); }
 
 namespace orvenna::testing_support {
 
