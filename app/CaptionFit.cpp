@@ -1,5 +1,9 @@
 #include "CaptionFit.h"
 
+#include "TextFit.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QVariant>
 
@@ -9,8 +13,6 @@ namespace orvenna {
 namespace {
 
 const char* const kLayoutFont = "orvennaLayoutFont";
-constexpr double kSmallestPointSize = 6.0;
-constexpr double kPointStep = 0.25;
 
 // The x where the control must end: its parent's inner edge or the nearest control to its
 // right on the same line.
@@ -32,6 +34,16 @@ int RightLimit(const QWidget* control) {
     return limit;
 }
 
+QString CaptionOf(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        return button->text();
+    }
+    return {};
+}
+
 } // namespace
 
 void FitToCaption(QWidget* control) {
@@ -42,12 +54,16 @@ void FitToCaption(QWidget* control) {
     if (!control->property(kLayoutFont).isValid()) {
         control->setProperty(kLayoutFont, control->font());
     }
-    QFont font = control->property(kLayoutFont).value<QFont>();
-    control->setFont(font);
+    const QFont layoutFont = control->property(kLayoutFont).value<QFont>();
+    control->setFont(layoutFont);
     const int available = RightLimit(control) - control->x();
-    while (control->sizeHint().width() > available && font.pointSizeF() > kSmallestPointSize) {
-        font.setPointSizeF(font.pointSizeF() - kPointStep);
-        control->setFont(font);
+    // Besides its text a control needs room for its indicator and margins; that room does not
+    // change with a slightly smaller font.
+    const QString caption = CaptionOf(control);
+    const int room = control->sizeHint().width() - QFontMetrics(layoutFont).horizontalAdvance(caption);
+    const QFont fitted = FontThatFits(layoutFont, caption, available - room);
+    if (fitted != layoutFont) {
+        control->setFont(fitted);
     }
     control->resize(std::min(control->sizeHint().width(), available),
                     std::max(control->height(), control->sizeHint().height()));

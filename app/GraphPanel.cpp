@@ -44,7 +44,6 @@ GraphPanel::GraphPanel(QChartView* view)
     : view_(view), chart_(new QChart), series1_(MakeSeries("Series1", QColor(0xFF, 0, 0))),
       series2_(MakeSeries("Series2", QColor(0, 0, 0xFF))), axisX_(new QValueAxis),
       axisY_(new QValueAxis) {
-    chart_->setTitleFont(LayoutTitleFont());
     chart_->setTitleBrush(QColor(0, 0, 0x80));
     chart_->legend()->hide();
     chart_->setMargins(QMargins(0, 0, 4, 0));

@@ -76,7 +76,11 @@ TMainForm::TMainForm(QWidget* parent, SeedClock clock)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/orvenna.svg")));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/icons/orvenna-%1.png").arg(size), QSize(size, size));
+    }
+    setWindowIcon(icon);
     graphs_.SetTitle(kPolygonTitle);
     // The layout's default a, with the separator the check itself reads numbers with.
     ui_->edRejectProb->setText(QStringLiteral("0") + QLocale().decimalPoint() +

@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <QVariant>
 
+#include <algorithm>
+#include <cmath>
+
 namespace orvenna {
 namespace {
 
@@ -14,10 +17,25 @@ const char* const kLayoutFont = "orvennaLayoutFont";
 } // namespace
 
 QFont FontThatFits(const QFont& font, const QString& text, int width) {
+    return FontThatFits(font, width, [&text](const QFont& candidate) {
+        return QFontMetrics(candidate).horizontalAdvance(text);
+    });
+}
+
+QFont FontThatFits(const QFont& font, int width, const std::function<int(const QFont&)>& widthIn) {
+    int needed = widthIn(font);
+    if (needed <= width || needed <= 0) {
+        return font;
+    }
+    // Widths grow in proportion to the size: start from the proportional size, on the grid of
+    // quarter points, and step down from there. Every size tried costs a font of its own.
     QFont fitted = font;
-    while (QFontMetrics(fitted).horizontalAdvance(text) > width &&
-           fitted.pointSizeF() > kSmallestPointSize) {
+    const double estimate = font.pointSizeF() * width / needed;
+    fitted.setPointSizeF(std::max(kSmallestPointSize, std::floor(estimate / kPointStep) * kPointStep));
+    needed = widthIn(fitted);
+    while (needed > width && fitted.pointSizeF() > kSmallestPointSize) {
         fitted.setPointSizeF(fitted.pointSizeF() - kPointStep);
+        needed = widthIn(fitted);
     }
     return fitted;
 }

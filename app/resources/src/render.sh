@@ -1,10 +1,12 @@
 #!/bin/sh
 # Regenerates every raster picture in app/resources from its SVG source:
 #   src/logo.svg, src/about.svg  -> logo.jpg, about.jpg (80 x 80 JPEG, quality 92)
-#   orvenna.svg                  -> orvenna-32.png and icons/orvenna-{32,48,64,128,256}.png
+#   orvenna.svg                  -> icons/orvenna-{32,48,64,128,256}.png
 #   src/orvenna-24.svg           -> icons/orvenna-{22,24}.png
 #   src/orvenna-16.svg           -> icons/orvenna-16.png
-# The three button glyphs (glyph_*.svg) are used as SVG and need no raster copy.
+#   glyph_*.svg                  -> glyph_*.png (65 x 65) and glyph_*@2x.png (130 x 130)
+# The window draws raster glyphs: no SVG library is loaded at start, and Qt picks the @2x
+# copy on high-DPI screens.
 #
 # SVG is drawn by librsvg: rsvg-convert (Debian package librsvg2-bin) when it is installed,
 # otherwise gdk-pixbuf-thumbnailer (libgdk-pixbuf2.0-bin), whose SVG loader is librsvg too.
@@ -56,6 +58,11 @@ for size in 16 22 24 32 48 64 128 256; do
     render "$svg" "$size" "$work/icon-$size.png"
     png_out "$work/icon-$size.png" "$res_dir/icons/orvenna-$size.png"
 done
-cp "$res_dir/icons/orvenna-32.png" "$res_dir/orvenna-32.png"
+for glyph in run check save; do
+    render "$res_dir/glyph_$glyph.svg" 65 "$work/glyph-$glyph.png"
+    png_out "$work/glyph-$glyph.png" "$res_dir/glyph_$glyph.png"
+    render "$res_dir/glyph_$glyph.svg" 130 "$work/glyph-$glyph@2x.png"
+    png_out "$work/glyph-$glyph@2x.png" "$res_dir/glyph_$glyph@2x.png"
+done
 
-echo "render.sh: wrote logo.jpg, about.jpg, orvenna-32.png and icons/orvenna-*.png in $res_dir"
+echo "render.sh: wrote logo.jpg, about.jpg, the glyph PNGs and icons/orvenna-*.png in $res_dir"
