@@ -3,6 +3,7 @@
 #include "ErrorDisplay.h"
 #include "FormatReport.h"
 #include "GridCells.h"
+#include "GridCopy.h"
 #include "HypothesisCheck.h"
 #include "CaptionFit.h"
 #include "ReportFile.h"
@@ -90,7 +91,9 @@ TMainForm::TMainForm(QWidget* parent, SeedClock clock)
     SetFileNameSeam({});
     for (QTableWidget* grid : {ui_->strgExpRes, ui_->strgDistrRes, ui_->strgStatVals}) {
         grid->setItemDelegate(new orvenna::GridCellDelegate(grid));
+        orvenna::AddCopyAction(grid);
     }
+    AddKeyboardAccess();
     // The task's lines use the memo's whole width.
     ui_->memTaskText->document()->setDocumentMargin(1);
     for (QLabel* label : findChildren<QLabel*>()) {
@@ -117,6 +120,23 @@ void TMainForm::SetMessageSeam(MessageSeam seam) {
 
 void TMainForm::SetFileNameSeam(FileNameSeam seam) {
     askFileName_ = seam ? std::move(seam) : [this] { return AskSaveFileName(); };
+}
+
+void TMainForm::AddKeyboardAccess() {
+    // The icon buttons take no focus, so each has a key of its own; assistive tools read the
+    // hint as the button's name and the key as its description.
+    const struct {
+        QToolButton* button;
+        QKeySequence key;
+    } buttons[] = {{ui_->spbtnExpRun, QKeySequence(Qt::Key_F5)},
+                   {ui_->spbtnChkDistr, QKeySequence(Qt::Key_F6)},
+                   {ui_->spbtnSavDat, QKeySequence::Save}};
+    for (const auto& [button, key] : buttons) {
+        button->setShortcut(key);
+        button->setAccessibleName(button->toolTip());
+        button->setAccessibleDescription(key.toString(QKeySequence::NativeText));
+    }
+    ui_->cGaugeP0->setAccessibleName(ui_->cGaugeP0->toolTip());
 }
 
 void TMainForm::ConnectHandlers() {

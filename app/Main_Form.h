@@ -59,6 +59,7 @@ protected:
 private:
     void FormCreate(const SeedClock& clock);
     void ConnectHandlers();
+    void AddKeyboardAccess();
     int ReadTestCount();
     void ShowRunTexts(const orvenna::RunTexts& texts);
     void ClearCheckOutputs();

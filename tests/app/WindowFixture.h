@@ -39,6 +39,9 @@ protected:
         window_.SetMessageSeam([this](const QString& text) { messages_.append(text); });
         window_.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        // Keys reach the window's shortcuts only while it is the active window.
+        window_.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
     }
 
     template <typename Widget>
