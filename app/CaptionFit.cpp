@@ -47,7 +47,8 @@ QString CaptionOf(const QWidget* control) {
 } // namespace
 
 void FitToCaption(QWidget* control) {
-    if (const auto* label = qobject_cast<const QLabel*>(control); label && !label->pixmap().isNull()) {
+    if (const auto* label = qobject_cast<const QLabel*>(control);
+        label && !label->pixmap().isNull()) {
         return;
     }
     // Each fit starts again from the font of the layout, so a shorter caption gets it back.
@@ -60,7 +61,8 @@ void FitToCaption(QWidget* control) {
     // Besides its text a control needs room for its indicator and margins; that room does not
     // change with a slightly smaller font.
     const QString caption = CaptionOf(control);
-    const int room = control->sizeHint().width() - QFontMetrics(layoutFont).horizontalAdvance(caption);
+    const int room =
+        control->sizeHint().width() - QFontMetrics(layoutFont).horizontalAdvance(caption);
     const QFont fitted = FontThatFits(layoutFont, caption, available - room);
     if (fitted != layoutFont) {
         control->setFont(fitted);

@@ -31,9 +31,13 @@ QString MessageOf(std::exception_ptr error) {
 
 } // namespace
 
-void SetErrorBox(ErrorBox box) { CurrentErrorBox() = box ? std::move(box) : ShowModalErrorBox; }
+void SetErrorBox(ErrorBox box) {
+    CurrentErrorBox() = box ? std::move(box) : ShowModalErrorBox;
+}
 
-void ShowException(std::exception_ptr error) { CurrentErrorBox()(MessageOf(error)); }
+void ShowException(std::exception_ptr error) {
+    CurrentErrorBox()(MessageOf(error));
+}
 
 bool ErrorReportingApplication::notify(QObject* receiver, QEvent* event) {
     try {

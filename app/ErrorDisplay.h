@@ -16,8 +16,7 @@ void ShowException(std::exception_ptr error);
 
 // Runs `handler` and shows any exception it throws, so that none crosses Qt's event code and
 // the window stays usable; what the handler changed before the throw stays.
-template <typename Handler>
-void RunShowingErrors(Handler&& handler) {
+template <typename Handler> void RunShowingErrors(Handler&& handler) {
     try {
         handler();
     } catch (...) {

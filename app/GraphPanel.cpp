@@ -65,7 +65,10 @@ GraphPanel::GraphPanel(QChartView* view)
         series->attachAxis(axisY_);
     }
     FitAxes({}, {});
+    // The view gives up, but does not delete, the empty chart it was made with.
+    QChart* madeWithTheView = view->chart();
     view->setChart(chart_);
+    delete madeWithTheView;
     view->setRenderHint(QPainter::Antialiasing);
 }
 
@@ -80,9 +83,13 @@ int GraphPanel::TitleWidth() const {
     return view_->width() - kTitleSideRoom;
 }
 
-QString GraphPanel::Title() const { return chart_->title(); }
+QString GraphPanel::Title() const {
+    return chart_->title();
+}
 
-QFont GraphPanel::TitleFont() const { return chart_->titleFont(); }
+QFont GraphPanel::TitleFont() const {
+    return chart_->titleFont();
+}
 
 void GraphPanel::Show(const QList<QPointF>& theoretical, const QList<QPointF>& empirical) {
     series1_->replace(theoretical);

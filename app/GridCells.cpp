@@ -46,7 +46,7 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setFont(cell.font);
     const bool selected = cell.state.testFlag(QStyle::State_Selected);
     const QVariant foreground = index.data(Qt::ForegroundRole);
-    painter->setPen(selected ? cell.palette.color(QPalette::HighlightedText)
+    painter->setPen(selected               ? cell.palette.color(QPalette::HighlightedText)
                     : foreground.isValid() ? foreground.value<QBrush>().color()
                                            : cell.palette.color(QPalette::Text));
     painter->drawText(cell.rect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);

@@ -1,11 +1,11 @@
 #include "Main_Form.h"
 
+#include "CaptionFit.h"
 #include "ErrorDisplay.h"
 #include "FormatReport.h"
 #include "GridCells.h"
 #include "GridCopy.h"
 #include "HypothesisCheck.h"
-#include "CaptionFit.h"
 #include "ReportFile.h"
 #include "TextFit.h"
 #include "ui_Main_Form.h"
@@ -26,18 +26,19 @@
 TMainForm* MainForm = nullptr;
 
 // The window's pictures live in a static library, whose resources must be named to be linked.
-static void InitResources() { Q_INIT_RESOURCE(orvenna); }
+static void InitResources() {
+    Q_INIT_RESOURCE(orvenna);
+}
 
 namespace {
 
 using orvenna::CellText;
-using orvenna::SetCell;
 using orvenna::SetBoxText;
+using orvenna::SetCell;
 using orvenna::SetHeading;
 
 const QString kPolygonTitle = QStringLiteral("Многоугольник Распределения / Отн. Частот");
 const QString kFunctionTitle = QStringLiteral("Графики Функций Распределения");
-const QString kSaveFailed = QStringLiteral("Error redirecting stdout!");
 
 const QColor kGreen(0, 0x80, 0);
 const QColor kRed(0xFF, 0, 0);
@@ -49,9 +50,13 @@ std::unique_ptr<Ui::TMainForm> BuildUi(QWidget* window) {
     return ui;
 }
 
-std::uint32_t SecondsOfTheClock() { return static_cast<std::uint32_t>(std::time(nullptr)); }
+std::uint32_t SecondsOfTheClock() {
+    return static_cast<std::uint32_t>(std::time(nullptr));
+}
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -112,8 +117,8 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::SetMessageSeam(MessageSeam seam) {
     showMessage_ = seam ? std::move(seam) : [this](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
-                        QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                        this);
         box.exec();
     };
 }
@@ -145,12 +150,10 @@ void TMainForm::ConnectHandlers() {
         return [this, handler] { orvenna::RunShowingErrors([&] { (this->*handler)(); }); };
     };
     connect(ui_->tbMCount, &QSlider::valueChanged, this, guarded(&TMainForm::tbMCountChange));
-    connect(ui_->spbtnExpRun, &QToolButton::clicked, this,
-            guarded(&TMainForm::spbtnExpRunClick));
+    connect(ui_->spbtnExpRun, &QToolButton::clicked, this, guarded(&TMainForm::spbtnExpRunClick));
     connect(ui_->spbtnChkDistr, &QToolButton::clicked, this,
             guarded(&TMainForm::spbtnChkDistrClick));
-    connect(ui_->spbtnSavDat, &QToolButton::clicked, this,
-            guarded(&TMainForm::spbtnSavDatClick));
+    connect(ui_->spbtnSavDat, &QToolButton::clicked, this, guarded(&TMainForm::spbtnSavDatClick));
     // clicked fires for the button being checked, never for the one being unchecked.
     connect(ui_->rbtnPolyDistr, &QRadioButton::clicked, this,
             guarded(&TMainForm::rbtnPolyDistrClick));
@@ -191,9 +194,9 @@ void TMainForm::FormCreate(const SeedClock& clock) {
     }
     SetHeading(distrRes, 7, 0, QStringLiteral("(5,+%)"));
 
-    const std::array statHeadings = {QStringLiteral("M(y)"),         QStringLiteral("M*(y)"),
-                                     QStringLiteral("|M(y)-M*(y)|"), QStringLiteral("D(y)"),
-                                     QStringLiteral("D*(y)"),        QStringLiteral("|D(y)-D*(y)|")};
+    const std::array statHeadings = {
+        QStringLiteral("M(y)"), QStringLiteral("M*(y)"), QStringLiteral("|M(y)-M*(y)|"),
+        QStringLiteral("D(y)"), QStringLiteral("D*(y)"), QStringLiteral("|D(y)-D*(y)|")};
     for (int column = 0; column < static_cast<int>(statHeadings.size()); ++column) {
         SetHeading(ui_->strgStatVals, column, 0, statHeadings[static_cast<std::size_t>(column)]);
     }
@@ -217,14 +220,18 @@ int TMainForm::ReadTestCount() {
     return ui_->spedTestCount->value();
 }
 
-std::string TMainForm::DecimalSeparator() const { return QLocale().decimalPoint().toStdString(); }
+std::string TMainForm::DecimalSeparator() const {
+    return QLocale().decimalPoint().toStdString();
+}
 
 void TMainForm::SetCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
     orvenna::FitToCaption(label);
 }
 
-void TMainForm::tbMCountChange() { ui_->edMCount->setText(QString::number(ui_->tbMCount->value())); }
+void TMainForm::tbMCountChange() {
+    ui_->edMCount->setText(QString::number(ui_->tbMCount->value()));
+}
 
 void TMainForm::ClearCheckOutputs() {
     ui_->edExpR0->clear();
@@ -265,7 +272,8 @@ void TMainForm::ShowRunTexts(const orvenna::RunTexts& texts) {
         }
     }
     for (int column = 0; column < static_cast<int>(texts.statVals.size()); ++column) {
-        SetCell(ui_->strgStatVals, column, 1, Text(texts.statVals[static_cast<std::size_t>(column)]));
+        SetCell(ui_->strgStatVals, column, 1,
+                Text(texts.statVals[static_cast<std::size_t>(column)]));
     }
     SetBoxText(ui_->edMaxFreqDif, Text(texts.maxFreqDif));
     SetBoxText(ui_->edMaxDistrDif, Text(texts.maxDistrDif));
@@ -350,7 +358,8 @@ void TMainForm::spbtnSavDatClick() {
         return;
     }
     if (!orvenna::WriteReportFile(path, orvenna::FormatReport(state_, ShownReportTexts()))) {
-        showMessage_(kSaveFailed);
+        showMessage_(QString::fromUtf8(orvenna::kReportNotWritten.data(),
+                                       qsizetype(orvenna::kReportNotWritten.size())));
     }
 }
 

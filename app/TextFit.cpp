@@ -31,7 +31,8 @@ QFont FontThatFits(const QFont& font, int width, const std::function<int(const Q
     // quarter points, and step down from there. Every size tried costs a font of its own.
     QFont fitted = font;
     const double estimate = font.pointSizeF() * width / needed;
-    fitted.setPointSizeF(std::max(kSmallestPointSize, std::floor(estimate / kPointStep) * kPointStep));
+    fitted.setPointSizeF(
+        std::max(kSmallestPointSize, std::floor(estimate / kPointStep) * kPointStep));
     needed = widthIn(fitted);
     while (needed > width && fitted.pointSizeF() > kSmallestPointSize) {
         fitted.setPointSizeF(fitted.pointSizeF() - kPointStep);

@@ -18,8 +18,12 @@ void RunExperiments(benchmark::State& bench, std::int32_t m) {
     bench.SetItemsProcessed(bench.iterations() * kExperiments);
 }
 
-void BM_Run_M7_N100000(benchmark::State& bench) { RunExperiments(bench, 7); }
-void BM_Run_M50_N100000(benchmark::State& bench) { RunExperiments(bench, 50); }
+void BM_Run_M7_N100000(benchmark::State& bench) {
+    RunExperiments(bench, 7);
+}
+void BM_Run_M50_N100000(benchmark::State& bench) {
+    RunExperiments(bench, 50);
+}
 
 // The floor no run can beat: the same number of draws from the same generator, nothing else.
 void BM_Draws_N100000(benchmark::State& bench) {

@@ -27,7 +27,8 @@ BENCHMARK(BM_RunClick_N100000)->Unit(benchmark::kMillisecond);
 
 // Process start to window shown, for Orvenna and for a bare window of the same size.
 void StartProcess(benchmark::State& bench, const char* kind) {
-    const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/orvenna_start_probe");
+    const QString probe =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/orvenna_start_probe");
     for (auto _ : bench) {
         QProcess process;
         process.start(probe, {QString::fromLatin1(kind)});
@@ -37,8 +38,12 @@ void StartProcess(benchmark::State& bench, const char* kind) {
         }
     }
 }
-void BM_Start_Orvenna(benchmark::State& bench) { StartProcess(bench, "orvenna"); }
-void BM_Start_BareWindow(benchmark::State& bench) { StartProcess(bench, "bare"); }
+void BM_Start_Orvenna(benchmark::State& bench) {
+    StartProcess(bench, "orvenna");
+}
+void BM_Start_BareWindow(benchmark::State& bench) {
+    StartProcess(bench, "bare");
+}
 BENCHMARK(BM_Start_Orvenna)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Start_BareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 

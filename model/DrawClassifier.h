@@ -9,7 +9,9 @@ namespace orvenna {
 // A draw is reduced to r in 0..100000 and stands for the grid point x = r * 10^-5.
 inline constexpr std::uint32_t kGridSize = 100001;
 
-inline std::uint32_t ReducedDraw(std::uint32_t draw) { return draw % kGridSize; }
+inline std::uint32_t ReducedDraw(std::uint32_t draw) {
+    return draw % kGridSize;
+}
 
 // x = r * 10^-5 with the constant rounded to extended and the product kept in extended;
 // r = 100000 gives exactly 1.

@@ -15,7 +15,9 @@ constexpr int kDevPrecision = 14, kDevDigits = 13;
 constexpr int kMomentPrecision = 8, kMomentDigits = 7;
 
 // |a - b| with the difference formed in extended and rounded to double before the sign goes.
-double AbsDifference(Extended a, Extended b) { return std::fabs(ToDouble(a - b)); }
+double AbsDifference(Extended a, Extended b) {
+    return std::fabs(ToDouble(a - b));
+}
 
 // A larger value replaces, an equal one does not.
 void KeepLarger(Extended& maximum, double candidate) {
@@ -39,8 +41,8 @@ double Variance(const std::array<double, kValueCount>& p, double mean) {
     for (int k = 0; k < kValueCount; ++k) {
         const double deviation = ToDouble(static_cast<Extended>(k) - mean);
         const double square = std::pow(deviation, 2.0);
-        variance = ToDouble(static_cast<Extended>(square) * p[static_cast<std::size_t>(k)] +
-                            variance);
+        variance =
+            ToDouble(static_cast<Extended>(square) * p[static_cast<std::size_t>(k)] + variance);
     }
     return variance;
 }

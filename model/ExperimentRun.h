@@ -21,7 +21,7 @@ struct RunTexts {
     std::array<std::array<std::string, kIntervalCount>, 3> distrRes;
     // strgStatVals row 1, columns 0..5: M, M*, |M-M*|, D, D*, |D-D*|
     std::array<std::string, 6> statVals;
-    std::string maxFreqDif; // A
+    std::string maxFreqDif;  // A
     std::string maxDistrDif; // B
 };
 

@@ -12,6 +12,8 @@ static_assert(std::numeric_limits<Extended>::digits == 64,
               "Extended must have a 64-bit significand (x87 80-bit long double)");
 
 // Rounding to double happens only where a value is stored in, or passed as, a double.
-inline double ToDouble(Extended value) { return static_cast<double>(value); }
+inline double ToDouble(Extended value) {
+    return static_cast<double>(value);
+}
 
 } // namespace orvenna

@@ -3,8 +3,12 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace orvenna {
+
+// What the user is told when a report could not be written.
+inline constexpr std::string_view kReportNotWritten = "Error redirecting stdout!";
 
 // Writes `bytes` unchanged as the whole content of the file `path`, creating or replacing it.
 // The new content goes to a temporary file that replaces the old one only once it is complete,

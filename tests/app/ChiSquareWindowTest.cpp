@@ -11,10 +11,10 @@ namespace {
 
 using testing_support::WindowTest;
 
-const QString kInvalidText =
-    QStringLiteral("Вероятность отвержения гипотезы введена неверно! Принято значение по умолчанию - 0.1");
-const QString kOutOfRange = QStringLiteral(
-    "Вероятность отвержения гипотезы должна лежать в интервале (0,1)! Принято значение по умолчанию - 0.1");
+const QString kInvalidText = QStringLiteral(
+    "Вероятность отвержения гипотезы введена неверно! Принято значение по умолчанию - 0.1");
+const QString kOutOfRange = QStringLiteral("Вероятность отвержения гипотезы должна лежать в "
+                                           "интервале (0,1)! Принято значение по умолчанию - 0.1");
 
 class CheckWindowTest : public WindowTest {
 protected:
@@ -23,8 +23,12 @@ protected:
     QString P0() { return Find<QLineEdit>("edProbRecv")->text(); }
     QString Decision() { return Find<QLabel>("labDecision")->text(); }
     int Gauge() { return Find<QProgressBar>("cGaugeP0")->value(); }
-    QColor DecisionColour() { return Find<QLabel>("labDecision")->palette().color(QPalette::WindowText); }
-    QColor GaugeColour() { return Find<QProgressBar>("cGaugeP0")->palette().color(QPalette::Highlight); }
+    QColor DecisionColour() {
+        return Find<QLabel>("labDecision")->palette().color(QPalette::WindowText);
+    }
+    QColor GaugeColour() {
+        return Find<QProgressBar>("cGaugeP0")->palette().color(QPalette::Highlight);
+    }
 
     void TypeRejectText(const QString& text) {
         RejectBox()->selectAll();
@@ -64,7 +68,8 @@ TEST_F(CheckWindowTest, RunWithAutoCheckShowsTheModelsDecision) {
     EXPECT_EQ(R0().toStdString(), expected.r0Text);
     EXPECT_EQ(P0().toStdString(), expected.p0Text);
     EXPECT_EQ(Gauge(), expected.gauge);
-    EXPECT_EQ(Decision(), expected.accepted ? QStringLiteral("ПРИНЯТО") : QStringLiteral("НЕ ПРИНЯТО"));
+    EXPECT_EQ(Decision(),
+              expected.accepted ? QStringLiteral("ПРИНЯТО") : QStringLiteral("НЕ ПРИНЯТО"));
     EXPECT_EQ(DecisionColour(), expected.accepted ? QColor(0, 128, 0) : QColor(255, 0, 0));
     EXPECT_EQ(GaugeColour(), expected.accepted ? QColor(0, 0, 255) : QColor(255, 0, 0));
     EXPECT_TRUE(window_.State().ChkDone);
@@ -126,19 +131,16 @@ TEST_P(RejectTextWindowTest, MessageShowsOverTheNewTextsAndTheBoxKeepsWhatWasTyp
                                                                     : QStringLiteral("НЕ ПРИНЯТО"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RejectTextWindowTest,
-                         testing::Values(RejectTextCase{"LayoutDefault", "0,1", 0},
-                                         RejectTextCase{"PointInCommaLocale", "0.1", 1},
-                                         RejectTextCase{"Letters", "abc", 1},
-                                         RejectTextCase{"Empty", "", 1},
-                                         RejectTextCase{"Zero", "0", 2},
-                                         RejectTextCase{"One", "1", 2},
-                                         RejectTextCase{"Negative", "-0,5", 2},
-                                         RejectTextCase{"AboveOne", "1,5", 2},
-                                         RejectTextCase{"TooLargeForADouble", "1E400", 2},
-                                         RejectTextCase{"Blanks", " 0,05 ", 0},
-                                         RejectTextCase{"Exponent", "5E-2", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RejectTextWindowTest,
+    testing::Values(RejectTextCase{"LayoutDefault", "0,1", 0},
+                    RejectTextCase{"PointInCommaLocale", "0.1", 1},
+                    RejectTextCase{"Letters", "abc", 1}, RejectTextCase{"Empty", "", 1},
+                    RejectTextCase{"Zero", "0", 2}, RejectTextCase{"One", "1", 2},
+                    RejectTextCase{"Negative", "-0,5", 2}, RejectTextCase{"AboveOne", "1,5", 2},
+                    RejectTextCase{"TooLargeForADouble", "1E400", 2},
+                    RejectTextCase{"Blanks", " 0,05 ", 0}, RejectTextCase{"Exponent", "5E-2", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CheckWindowTest, RunWithAutoCheckOffEmptiesTheOutputsAndKeepsTheColours) {
     TypeRejectText(QStringLiteral("0,99999"));

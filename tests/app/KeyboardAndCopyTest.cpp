@@ -73,7 +73,7 @@ TEST_F(KeyboardTest, SliderMovesByOneWithArrowsAndTwoWithPageKeys) {
     const struct {
         Qt::Key key;
         int expected;
-    } steps[] = {{Qt::Key_Right, 8}, {Qt::Key_Up, 9},   {Qt::Key_Left, 8},
+    } steps[] = {{Qt::Key_Right, 8}, {Qt::Key_Up, 9},     {Qt::Key_Left, 8},
                  {Qt::Key_Down, 7},  {Qt::Key_PageUp, 9}, {Qt::Key_PageDown, 7}};
     for (const auto& step : steps) {
         QTest::keyClick(slider, step.key);
@@ -93,15 +93,15 @@ TEST_F(CopyTest, CtrlCCopiesTheSelectedBlockAsTabSeparatedText) {
 
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
 
-    const QString expected = Cell("strgDistrRes", 2, 1) + QStringLiteral("\t") +
-                             Cell("strgDistrRes", 3, 1) + QStringLiteral("\t") +
-                             Cell("strgDistrRes", 4, 1) + QStringLiteral("\n") +
-                             Cell("strgDistrRes", 2, 2) + QStringLiteral("\t") +
-                             Cell("strgDistrRes", 3, 2) + QStringLiteral("\t") +
-                             Cell("strgDistrRes", 4, 2);
+    const QString expected =
+        Cell("strgDistrRes", 2, 1) + QStringLiteral("\t") + Cell("strgDistrRes", 3, 1) +
+        QStringLiteral("\t") + Cell("strgDistrRes", 4, 1) + QStringLiteral("\n") +
+        Cell("strgDistrRes", 2, 2) + QStringLiteral("\t") + Cell("strgDistrRes", 3, 2) +
+        QStringLiteral("\t") + Cell("strgDistrRes", 4, 2);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
     // F row of M = 7: (0,1], (1,2], (2,3]
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("0,6903\t0,9618\t0,9980\n")));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
+        QStringLiteral("0,6903\t0,9618\t0,9980\n")));
 }
 
 TEST_F(CopyTest, ContextMenuOffersTheSameCopy) {

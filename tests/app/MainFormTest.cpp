@@ -42,8 +42,7 @@ QStringList Strings(std::initializer_list<const char*> texts) {
     return result;
 }
 
-template <std::size_t Size>
-QStringList Strings(const std::array<std::string, Size>& texts) {
+template <std::size_t Size> QStringList Strings(const std::array<std::string, Size>& texts) {
     QStringList result;
     for (const std::string& text : texts) {
         result.append(QString::fromStdString(text));
@@ -55,7 +54,8 @@ using MainWindowTest = WindowTest;
 
 TEST_F(MainWindowTest, CreationWritesEveryHeadingAndNothingElse) {
     auto* expRes = Find<QTableWidget>("strgExpRes");
-    EXPECT_EQ(Column(expRes, 0, 0, 4), Strings({"y(i):", "n(i):", "P*(i)", "P(i):", "|P(i)-P*(i)|:"}));
+    EXPECT_EQ(Column(expRes, 0, 0, 4),
+              Strings({"y(i):", "n(i):", "P*(i)", "P(i):", "|P(i)-P*(i)|:"}));
     EXPECT_EQ(Row(expRes, 0, 1, 6), Strings({"0", "1", "2", "3", "4", "5"}));
 
     auto* distrRes = Find<QTableWidget>("strgDistrRes");
@@ -71,7 +71,8 @@ TEST_F(MainWindowTest, CreationWritesEveryHeadingAndNothingElse) {
         auto* grid = Find<QTableWidget>(name);
         for (int row = 1; row < grid->rowCount(); ++row) {
             for (int column = 1; column < grid->columnCount(); ++column) {
-                EXPECT_EQ(CellText(grid, column, row), QString()) << name << " " << column << "," << row;
+                EXPECT_EQ(CellText(grid, column, row), QString())
+                    << name << " " << column << "," << row;
             }
         }
     }
@@ -134,11 +135,13 @@ TEST_F(MainWindowTest, RunFillsEveryCellWithTheModelTextsAndEmptiesTheTestOutput
     const RunTexts expected = RunExperiment(state, 7, 1000, generator, ",");
     auto* expRes = Find<QTableWidget>("strgExpRes");
     for (int row = 0; row < 4; ++row) {
-        EXPECT_EQ(Row(expRes, row + 1, 1, 6), Strings(expected.expRes[static_cast<std::size_t>(row)]));
+        EXPECT_EQ(Row(expRes, row + 1, 1, 6),
+                  Strings(expected.expRes[static_cast<std::size_t>(row)]));
     }
     auto* distrRes = Find<QTableWidget>("strgDistrRes");
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(Row(distrRes, row + 1, 1, 7), Strings(expected.distrRes[static_cast<std::size_t>(row)]));
+        EXPECT_EQ(Row(distrRes, row + 1, 1, 7),
+                  Strings(expected.distrRes[static_cast<std::size_t>(row)]));
     }
     EXPECT_EQ(Row(Find<QTableWidget>("strgStatVals"), 1, 0, 5), Strings(expected.statVals));
     EXPECT_EQ(Find<QLineEdit>("edMaxFreqDif")->text().toStdString(), expected.maxFreqDif);
@@ -182,7 +185,8 @@ TEST_F(MainWindowTest, ChartHoldsSixOrFourteenPointsAndNeverAccumulates) {
     Click("spbtnExpRun");
     EXPECT_EQ(PointCounts(window_).theoretical, 6);
     EXPECT_EQ(PointCounts(window_).empirical, 6);
-    EXPECT_EQ(window_.Graphs().Title(), QStringLiteral("Многоугольник Распределения / Отн. Частот"));
+    EXPECT_EQ(window_.Graphs().Title(),
+              QStringLiteral("Многоугольник Распределения / Отн. Частот"));
     const QLineSeries* red = window_.Graphs().Theoretical();
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(red->at(i), QPointF(i, window_.State().ProbTheor[static_cast<std::size_t>(i)]));
@@ -220,7 +224,8 @@ TEST_F(MainWindowTest, SwitchBeforeAnyRunChangesOnlyTheLegendTexts) {
     EXPECT_EQ(exper->text(), QStringLiteral("- график эмперич-й функ. распределения;"));
     EXPECT_EQ(PointCounts(window_).theoretical, 0);
     EXPECT_EQ(PointCounts(window_).empirical, 0);
-    EXPECT_EQ(window_.Graphs().Title(), QStringLiteral("Многоугольник Распределения / Отн. Частот"));
+    EXPECT_EQ(window_.Graphs().Title(),
+              QStringLiteral("Многоугольник Распределения / Отн. Частот"));
     EXPECT_FALSE(window_.State().ExpDone);
 
     QTest::mouseClick(Find<QRadioButton>("rbtnPolyDistr"), Qt::LeftButton);
@@ -232,7 +237,8 @@ TEST_F(MainWindowTest, DrawGraphsIgnoresUnknownModes) {
     Click("spbtnExpRun");
     window_.DrawGraphs(2);
     EXPECT_EQ(PointCounts(window_).theoretical, 6);
-    EXPECT_EQ(window_.Graphs().Title(), QStringLiteral("Многоугольник Распределения / Отн. Частот"));
+    EXPECT_EQ(window_.Graphs().Title(),
+              QStringLiteral("Многоугольник Распределения / Отн. Частот"));
 }
 
 TEST_F(MainWindowTest, EveryCaptionFitsItsControl) {
@@ -253,7 +259,8 @@ TEST_F(MainWindowTest, EveryCaptionFitsItsControl) {
         if (button->text().isEmpty()) {
             continue;
         }
-        EXPECT_LE(button->sizeHint().width(), button->width()) << button->objectName().toStdString();
+        EXPECT_LE(button->sizeHint().width(), button->width())
+            << button->objectName().toStdString();
     }
 }
 
@@ -274,8 +281,8 @@ TEST_F(MainWindowTest, EveryNumberTextShowsWhole) {
                 }
                 const int needed = QFontMetrics(item->font()).horizontalAdvance(item->text());
                 EXPECT_LE(needed, grid->columnWidth(column) - kCellTextMargin)
-                    << grid->objectName().toStdString() << " (" << column << ", " << row
-                    << ") " << item->text().toStdString();
+                    << grid->objectName().toStdString() << " (" << column << ", " << row << ") "
+                    << item->text().toStdString();
             }
         }
     }
@@ -291,7 +298,8 @@ TEST_F(MainWindowTest, TaskLinesAndChartTitlesShowWhole) {
     ASSERT_EQ(lines.size(), 3);
     const int room = memo->viewport()->width() - 2 * int(memo->document()->documentMargin());
     for (const QString& line : lines) {
-        EXPECT_LE(memo->fontMetrics().horizontalAdvance(line.trimmed()), room) << line.toStdString();
+        EXPECT_LE(memo->fontMetrics().horizontalAdvance(line.trimmed()), room)
+            << line.toStdString();
     }
     EXPECT_LE(3 * memo->fontMetrics().lineSpacing(), memo->viewport()->height());
 

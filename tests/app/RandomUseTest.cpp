@@ -73,7 +73,8 @@ protected:
             }
         }
         for (std::size_t column = 0; column < lastRun_.statVals.size(); ++column) {
-            ASSERT_EQ(Cell("strgStatVals", int(column), 1).toStdString(), lastRun_.statVals[column]);
+            ASSERT_EQ(Cell("strgStatVals", int(column), 1).toStdString(),
+                      lastRun_.statVals[column]);
         }
     }
 
@@ -138,10 +139,18 @@ TEST_F(RandomUseTest, ThousandsOfActionsKeepEveryInvariant) {
             what = "spin field";
             // Mostly small N, now and then the largest, a text that is no number, or N = 0.
             switch (random() % 8) {
-            case 0: spin->setValue(100000); break;
-            case 1: spin->clear(); break;
-            case 2: spin->setValue(0); break;
-            default: spin->setValue(1 + int(random() % 3000)); break;
+            case 0:
+                spin->setValue(100000);
+                break;
+            case 1:
+                spin->clear();
+                break;
+            case 2:
+                spin->setValue(0);
+                break;
+            default:
+                spin->setValue(1 + int(random() % 3000));
+                break;
             }
             break;
         case 2:

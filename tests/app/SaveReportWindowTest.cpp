@@ -1,5 +1,6 @@
 #include "FormatReport.h"
 #include "HypothesisCheck.h"
+#include "ReportOfRun.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>
@@ -78,14 +79,9 @@ TEST_F(SaveWindowTest, SavedBytesAreTheReportOfWhatTheWindowShows) {
     // The same run and check through the model alone.
     ExperimentState state;
     LotteryGenerator generator(testing_support::kTestSeed);
-    ReportTexts texts;
-    texts.run = RunExperiment(state, 7, 100, generator, ",");
-    const CheckOutcome check = *CheckHypothesis(state, "0,1", ",");
-    texts.rejectProb = "0,1";
-    texts.expR0 = check.r0Text;
-    texts.probRecv = check.p0Text;
-    texts.gaugeProgress = check.gauge;
-    const std::string expected = FormatReport(state, texts);
+    const RunTexts run = RunExperiment(state, 7, 100, generator, ",");
+    const std::optional<CheckOutcome> check = CheckHypothesis(state, "0,1", ",");
+    const std::string expected = FormatReport(state, ReportOfRun(run, check, "0,1"));
 
     EXPECT_EQ(ReadAll(PathIn("report")).toStdString(), expected);
     EXPECT_EQ(Lines(ReadAll(PathIn("report"))).size(), 34);
@@ -98,7 +94,8 @@ TEST_F(SaveWindowTest, ReportFollowsTheFlagsAndTheBoxAsItStandsAtSaving) {
     SaveAs(PathIn("checked.ORV"));
     const QList<QByteArray> checked = Lines(ReadAll(PathIn("checked.ORV")));
     ASSERT_EQ(checked.size(), 34);
-    EXPECT_EQ(checked[28], QStringLiteral("Probability of Rejecting Hypothesis - a = 0,2ж%d;\r").toUtf8());
+    EXPECT_EQ(checked[28],
+              QStringLiteral("Probability of Rejecting Hypothesis - a = 0,2ж%d;\r").toUtf8());
 
     Find<QCheckBox>("chbAutoCheckD")->setChecked(false);
     Click("spbtnExpRun"); // a run clears the last check: no test section
@@ -117,7 +114,9 @@ struct FailureCase {
     QString (*prepare)(const QString& folder);
 };
 
-QString MissingFolder(const QString& folder) { return folder + QStringLiteral("/no/such/folder/r.ORV"); }
+QString MissingFolder(const QString& folder) {
+    return folder + QStringLiteral("/no/such/folder/r.ORV");
+}
 
 QString DirectoryAsName(const QString& folder) {
     QDir(folder).mkdir(QStringLiteral("dir.ORV"));
@@ -139,8 +138,9 @@ QString ReadOnlyFolder(const QString& folder) {
     WriteAll(locked + QStringLiteral("/old.ORV"), "old bytes\r\n");
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
     // Root writes into any folder: there the case shows nothing.
-    return ::access(locked.toLocal8Bit().constData(), W_OK) == 0 ? QString()
-                                                                  : locked + QStringLiteral("/old.ORV");
+    return ::access(locked.toLocal8Bit().constData(), W_OK) == 0
+               ? QString()
+               : locked + QStringLiteral("/old.ORV");
 }
 
 class SaveFailureTest : public SaveWindowTest, public testing::WithParamInterface<FailureCase> {};

@@ -15,8 +15,12 @@
 #include <ostream>
 
 // Readable failure messages for Qt values.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QColor& colour, std::ostream* out) { *out << colour.name().toStdString(); }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QColor& colour, std::ostream* out) {
+    *out << colour.name().toStdString();
+}
 
 namespace orvenna::testing_support {
 
@@ -44,8 +48,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
     }
 
-    template <typename Widget>
-    Widget* Find(const char* name) {
+    template <typename Widget> Widget* Find(const char* name) {
         auto* widget = window_.findChild<Widget*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << "no control " << name;
         return widget;
@@ -55,9 +58,7 @@ protected:
         return CellText(Find<QTableWidget>(grid), column, row);
     }
 
-    void Click(const char* button) {
-        QTest::mouseClick(Find<QToolButton>(button), Qt::LeftButton);
-    }
+    void Click(const char* button) { QTest::mouseClick(Find<QToolButton>(button), Qt::LeftButton); }
 
     ScopedLocale locale_;
     TMainForm window_;

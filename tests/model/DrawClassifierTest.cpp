@@ -41,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EdgeCase{"ZeroNeverCountsM50", 50, 0, -1},
                     EdgeCase{"FirstStepIsYZero", 7, 1, 0},
                     // F[1] = 0.6903040902...: 0.69030 is inside, 0.69031 beyond it
-                    EdgeCase{"JustBelowF1", 7, 69030, 0},
-                    EdgeCase{"JustAboveF1", 7, 69031, 1},
+                    EdgeCase{"JustBelowF1", 7, 69030, 0}, EdgeCase{"JustAboveF1", 7, 69031, 1},
                     // F[6] ends just below 1 for M = 5, 7 and 95: x = 1 lies in no interval
                     EdgeCase{"OneNotCountedM7", 7, 100000, -1},
                     EdgeCase{"OneNotCountedM5", 5, 100000, -1},

@@ -31,8 +31,8 @@ TEST(ExperimentRunTest, OneDrawForYZeroAtSeven) {
               (Row7{"0.0000", "0.3097", "0.0382", "0.0020", "0.0000", "0.0000", "0.0000"}));
     EXPECT_EQ(texts.maxFreqDif, "0.3096959097603");
     EXPECT_EQ(texts.maxDistrDif, "0.3096959097603");
-    EXPECT_EQ(texts.statVals, (Row6{"0.3500000", "0.0000000", "0.3500000", "0.3123485",
-                                    "0.0000000", "0.3123485"}));
+    EXPECT_EQ(texts.statVals,
+              (Row6{"0.3500000", "0.0000000", "0.3500000", "0.3123485", "0.0000000", "0.3123485"}));
     EXPECT_EQ(draws.used(), 1u);
 }
 
@@ -138,8 +138,8 @@ TEST(ExperimentRunTest, EqualDeviationsDoNotReplaceTheMaximumButLargerOnesDo) {
     const RunTexts texts = TabulateRun(state, AbsFreq{68, 28, 4, 0, 0, 0}, ",");
     EXPECT_EQ(texts.maxFreqDif, "0,0103040902397");
     EXPECT_EQ(texts.maxDistrDif, "0,0103040902397");
-    EXPECT_EQ(texts.statVals, (Row6{"0,3500000", "0,3600000", "0,0100000", "0,3123485",
-                                    "0,3104000", "0,0019485"}));
+    EXPECT_EQ(texts.statVals,
+              (Row6{"0,3500000", "0,3600000", "0,0100000", "0,3123485", "0,3104000", "0,0019485"}));
     EXPECT_EQ(texts.distrRes[1],
               (Row7{"0,0000", "0,6800", "0,9600", "1,0000", "1,0000", "1,0000", "1,0000"}));
     EXPECT_EQ(texts.distrRes[2],

@@ -19,15 +19,13 @@ TEST_P(RangeProductTest, GivesProductOrGuardedOne) {
     EXPECT_EQ(RangeProduct(GetParam().a, GetParam().b), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RangeProductTest,
-                         testing::Values(ProductCase{"OneToFive", 1, 5, 120},
-                                         ProductCase{"TopFive", 96, 100, 9034502400.0},
-                                         ProductCase{"Single", 7, 7, 7},
-                                         ProductCase{"UpperBelowLower", 5, 3, 1},
-                                         ProductCase{"LowerZero", 0, 4, 1},
-                                         ProductCase{"UpperZero", 3, 0, 1},
-                                         ProductCase{"LowerNegative", -2, 3, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RangeProductTest,
+    testing::Values(ProductCase{"OneToFive", 1, 5, 120},
+                    ProductCase{"TopFive", 96, 100, 9034502400.0}, ProductCase{"Single", 7, 7, 7},
+                    ProductCase{"UpperBelowLower", 5, 3, 1}, ProductCase{"LowerZero", 0, 4, 1},
+                    ProductCase{"UpperZero", 3, 0, 1}, ProductCase{"LowerNegative", -2, 3, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CombinationCase {
     const char* name;
@@ -52,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CombinationCase{"ThreeChooseFourIsTwentyFourth", 3, 4, 1.0 / 24},
                     CombinationCase{"ThreeChooseFiveIs120th", 3, 5, 1.0 / 120},
                     CombinationCase{"ZeroChooseFiveIs120th", 0, 5, 1.0 / 120},
-                    CombinationCase{"NegativeN", -1, 2, 1},
-                    CombinationCase{"NegativeK", 4, -1, 1}),
+                    CombinationCase{"NegativeN", -1, 2, 1}, CombinationCase{"NegativeK", 4, -1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 ExperimentState StateWithM(int m) {
@@ -88,34 +85,33 @@ TEST_P(TheorProbTest, MatchesHandComputedProbabilities) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TheorProbTest,
-    testing::Values(
-        DistributionCase{"M7",
-                         7,
-                         {0.6903040902, 0.2714679007, 0.0361957201, 0.0019887758, 0.0000432343,
-                          0.0000002789},
-                         5e-11},
-        DistributionCase{"M50",
-                         50,
-                         {0.0281422472, 0.1529469957, 0.3189107571, 0.3189107571, 0.1529469957,
-                          0.0281422472},
-                         5e-11},
-        DistributionCase{"M95",
-                         95,
-                         {0.0000000133, 0.0000063091, 0.0005930598, 0.0183848532, 0.2114258113,
-                          0.7695899533},
-                         5e-11},
-        DistributionCase{"M1GuardedValuesStayPositive",
-                         1,
-                         {0.95, 0.05, 0.0010416667, 0.0000107388, 5.479e-8, 1.107e-10},
-                         5e-11}),
+    testing::Values(DistributionCase{"M7",
+                                     7,
+                                     {0.6903040902, 0.2714679007, 0.0361957201, 0.0019887758,
+                                      0.0000432343, 0.0000002789},
+                                     5e-11},
+                    DistributionCase{"M50",
+                                     50,
+                                     {0.0281422472, 0.1529469957, 0.3189107571, 0.3189107571,
+                                      0.1529469957, 0.0281422472},
+                                     5e-11},
+                    DistributionCase{"M95",
+                                     95,
+                                     {0.0000000133, 0.0000063091, 0.0005930598, 0.0183848532,
+                                      0.2114258113, 0.7695899533},
+                                     5e-11},
+                    DistributionCase{"M1GuardedValuesStayPositive",
+                                     1,
+                                     {0.95, 0.05, 0.0010416667, 0.0000107388, 5.479e-8, 1.107e-10},
+                                     5e-11}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TheorProbTest, SevenIsTheExactQuotientRoundedToDouble) {
     const ExperimentState state = StateWithM(7);
     const double numerators[] = {51971283, 20438145, 2725086, 149730, 3255, 21};
     for (int i = 0; i < 6; ++i) {
-        const double expected = static_cast<double>(static_cast<long double>(numerators[i]) /
-                                                    75287520.0L);
+        const double expected =
+            static_cast<double>(static_cast<long double>(numerators[i]) / 75287520.0L);
         EXPECT_EQ(TheorProb(state, i), expected) << "i = " << i;
     }
 }
@@ -126,7 +122,7 @@ TEST(TheorProbTest, SmallMSumsExceedOneByTheGuardedTerms) {
         double excess;
         double tolerance;
     } cases[] = {{1, 0.0010524604, 5e-11}, {2, 1.06e-5, 5e-8}, {3, 5.4e-8, 5e-10},
-                 {4, 1.1e-10, 5e-12}, {5, 0, 1e-15}, {50, 0, 1e-15}};
+                 {4, 1.1e-10, 5e-12},      {5, 0, 1e-15},      {50, 0, 1e-15}};
     for (const auto& c : cases) {
         const ExperimentState state = StateWithM(c.m);
         long double sum = 0;

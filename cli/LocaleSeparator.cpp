@@ -1,0 +1,12 @@
+#include "LocaleSeparator.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace orvenna {
+
+std::string LocaleDecimalSeparator() {
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+} // namespace orvenna

@@ -1,0 +1,287 @@
+#include "ReportOptions.h"
+
+#include <array>
+#include <charconv>
+#include <system_error>
+
+namespace orvenna {
+namespace {
+
+constexpr std::int32_t kMinMCount = 1, kMaxMCount = 95;
+constexpr std::int32_t kMaxTestCount = 100000;
+constexpr std::uint64_t kMaxSeed = 4294967295u;
+
+enum class Option { MCount, Tests, Seed, Alpha, NoCheck, Separator, Output, Help };
+
+struct OptionName {
+    std::string_view name;
+    Option option;
+    bool takesValue;
+};
+
+constexpr std::array kOptions = {
+    OptionName{"--mcount", Option::MCount, true},
+    OptionName{"--tests", Option::Tests, true},
+    OptionName{"--seed", Option::Seed, true},
+    OptionName{"--alpha", Option::Alpha, true},
+    OptionName{"--no-check", Option::NoCheck, false},
+    OptionName{"--separator", Option::Separator, true},
+    OptionName{"--output", Option::Output, true},
+    OptionName{"--help", Option::Help, false},
+};
+
+const OptionName* FindOption(std::string_view name) {
+    for (const OptionName& option : kOptions) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+// The text between quotes, with control characters spelled out so that the message stays on
+// one line.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\r') {
+            quoted += "\\r";
+        } else if (c == '\t') {
+            quoted += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            constexpr std::string_view kHex = "0123456789abcdef";
+            quoted += "\\x";
+            quoted += kHex[byte >> 4];
+            quoted += kHex[byte & 0x0F];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
+}
+
+// Digits only: a sign, blanks or a fraction make the text no whole number.
+std::optional<std::uint64_t> WholeNumber(std::string_view text, std::uint64_t low,
+                                         std::uint64_t high) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string RangeMessage(std::string_view name, std::uint64_t low, std::uint64_t high,
+                         std::string_view text) {
+    return std::string(name) + " must be a whole number from " + std::to_string(low) + " to " +
+           std::to_string(high) + ", not " + Quoted(text);
+}
+
+// One character in UTF-8: the lead byte says how many continuation bytes follow.
+bool IsOneCharacter(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 0;
+    if (lead < 0x80) {
+        length = 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+    } else {
+        return false;
+    }
+    if (text.size() != length) {
+        return false;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The separator stands inside every number text and inside the rejection probability that is
+// read back: a digit, a sign, an exponent mark or a blank there would make "0" + C + "1" read
+// as another number, and a control character would break the report's lines.
+bool IsUsableSeparator(std::string_view text) {
+    if (!IsOneCharacter(text)) {
+        return false;
+    }
+    const auto c = static_cast<unsigned char>(text[0]);
+    const bool control = c < 0x20 || c == 0x7F;
+    const bool digit = c >= '0' && c <= '9';
+    return !control && !digit && c != '+' && c != '-' && c != 'e' && c != 'E' && c != ' ';
+}
+
+class Parser {
+public:
+    // Takes one option's value, or keeps the message why it is refused.
+    void Apply(const OptionName& option, std::string_view value) {
+        switch (option.option) {
+        case Option::MCount:
+            if (const auto m = WholeNumber(value, kMinMCount, kMaxMCount)) {
+                options_.mCount = static_cast<std::int32_t>(*m);
+            } else {
+                Fail(RangeMessage(option.name, kMinMCount, kMaxMCount, value));
+            }
+            break;
+        case Option::Tests:
+            if (const auto n = WholeNumber(value, 0, kMaxTestCount)) {
+                options_.testCount = static_cast<std::int32_t>(*n);
+            } else {
+                Fail(RangeMessage(option.name, 0, kMaxTestCount, value));
+            }
+            break;
+        case Option::Seed:
+            if (const auto seed = WholeNumber(value, 0, kMaxSeed)) {
+                options_.seed = static_cast<std::uint32_t>(*seed);
+            } else {
+                Fail(RangeMessage(option.name, 0, kMaxSeed, value));
+            }
+            break;
+        case Option::Alpha:
+            // Any text, as it could be typed into the box; the check judges it.
+            options_.rejectText = std::string(value);
+            break;
+        case Option::Separator:
+            if (IsUsableSeparator(value)) {
+                options_.separator = std::string(value);
+            } else {
+                Fail(std::string(option.name) +
+                     " must be one character other than a digit, a sign, e, E, a blank or a "
+                     "control character, not " +
+                     Quoted(value));
+            }
+            break;
+        case Option::Output:
+            if (value.empty()) {
+                Fail(std::string(option.name) + " needs a file name");
+            } else {
+                options_.outputPath = std::string(value);
+            }
+            break;
+        case Option::NoCheck:
+            options_.check = false;
+            break;
+        case Option::Help:
+            options_.help = true;
+            break;
+        }
+    }
+
+    ParsedOptions Run(std::span<const std::string_view> args) {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const std::string_view arg = args[i];
+            if (arg == "-h") {
+                options_.help = true;
+                continue;
+            }
+            if (!arg.starts_with("--")) {
+                Fail(arg.size() > 1 && arg.starts_with("-") ? "unknown option " + Quoted(arg)
+                                                            : "unexpected argument " + Quoted(arg));
+                continue;
+            }
+            const std::size_t equals = arg.find('=');
+            const std::string_view name = arg.substr(0, equals);
+            const OptionName* option = FindOption(name);
+            if (option == nullptr) {
+                Fail("unknown option " + Quoted(name));
+                continue;
+            }
+            const auto index = static_cast<std::size_t>(option->option);
+            if (seen_[index] && option->option != Option::Help) {
+                Fail("option " + std::string(name) + " is given more than once");
+                continue;
+            }
+            seen_[index] = true;
+            std::string_view value;
+            if (!option->takesValue) {
+                if (equals != std::string_view::npos) {
+                    Fail("option " + std::string(name) + " takes no value");
+                    continue;
+                }
+            } else if (equals != std::string_view::npos) {
+                value = arg.substr(equals + 1);
+            } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                value = args[++i];
+            } else {
+                Fail("option " + std::string(name) + " needs a value");
+                continue;
+            }
+            Apply(*option, value);
+        }
+
+        if (options_.help) {
+            ReportOptions help;
+            help.help = true;
+            return help;
+        }
+        if (!error_.empty()) {
+            return OptionsError{error_};
+        }
+        for (const OptionName& option : kOptions) {
+            const bool required = option.option == Option::MCount || option.option == Option::Tests;
+            if (required && !seen_[static_cast<std::size_t>(option.option)]) {
+                return OptionsError{"option " + std::string(option.name) + " is required"};
+            }
+        }
+        return options_;
+    }
+
+private:
+    // Keeps the first fault; later ones are not reported.
+    void Fail(std::string message) {
+        if (error_.empty()) {
+            error_ = std::move(message);
+        }
+    }
+
+    ReportOptions options_;
+    std::array<bool, kOptions.size()> seen_{};
+    std::string error_;
+};
+
+} // namespace
+
+ParsedOptions ParseReportOptions(std::span<const std::string_view> args) {
+    return Parser().Run(args);
+}
+
+std::string_view ReportUsage() {
+    return "Usage: orvenna-report --mcount M --tests N [--seed S] [--alpha TEXT] [--no-check]\n"
+           "                      [--separator C] [--output FILE]\n"
+           "Makes one run of N purchases of 5 tickets out of 100 with M winning, as the run\n"
+           "button of the window does, checks it by the chi-square criterion, and writes the\n"
+           "report that the save button would write.\n"
+           "\n"
+           "  --mcount M     winning tickets among the 100, 1 to 95\n"
+           "  --tests N      purchases to simulate, 0 to 100000\n"
+           "  --seed S       seed of the generator, 0 to 4294967295 (default: the clock in\n"
+           "                 seconds); the same seed gives the same report everywhere\n"
+           "  --alpha TEXT   rejection probability as typed in the window (default: 0, the\n"
+           "                 separator, 1)\n"
+           "  --no-check     no chi-square check: the report ends after its 27th line\n"
+           "  --separator C  decimal separator of the numbers (default: the locale's, from\n"
+           "                 LC_ALL, LC_NUMERIC or LANG)\n"
+           "  --output FILE  write the report to FILE, which is replaced only once the new\n"
+           "                 report is complete (default: standard output)\n"
+           "  --help         print this text\n"
+           "\n"
+           "A value may also follow '=' (--seed=42); one that starts with \"--\" must.\n"
+           "A message the window would show in a box goes to standard error.\n"
+           "Exit status: 0 the report is written, 1 it could not be written, 2 bad arguments.\n";
+}
+
+} // namespace orvenna

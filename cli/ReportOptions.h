@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace orvenna {
+
+// What one call of orvenna-report asks for. An option that was left out stays empty here and
+// the program supplies its default: the clock for the seed, the locale for the separator,
+// "0" + separator + "1" for the rejection probability, standard output for the report.
+struct ReportOptions {
+    std::int32_t mCount = 0;
+    std::int32_t testCount = 0;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::string> rejectText;
+    bool check = true;
+    std::optional<std::string> separator;
+    std::optional<std::string> outputPath;
+    bool help = false; // --help: print the usage and nothing else
+
+    bool operator==(const ReportOptions&) const = default;
+};
+
+// Why the arguments were refused, in one line without the program's name.
+struct OptionsError {
+    std::string message;
+
+    bool operator==(const OptionsError&) const = default;
+};
+
+using ParsedOptions = std::variant<ReportOptions, OptionsError>;
+
+// Reads the arguments after the program's name. An option takes its value from the next
+// argument, or after '=' in the same one (--seed=42); a next argument that starts with "--"
+// is the next option, not a value. --help wins over everything else, errors included.
+// Otherwise the first fault found, from left to right, is the one reported.
+ParsedOptions ParseReportOptions(std::span<const std::string_view> args);
+
+// The text that --help prints, ending with a line end.
+std::string_view ReportUsage();
+
+} // namespace orvenna

@@ -1,0 +1,98 @@
+// orvenna-report: one run, its chi-square check and its report, as the window makes them,
+// without the window.
+
+#include "ExperimentRun.h"
+#include "ExperimentState.h"
+#include "FormatReport.h"
+#include "HypothesisCheck.h"
+#include "LocaleSeparator.h"
+#include "LotteryGenerator.h"
+#include "ReportFile.h"
+#include "ReportOfRun.h"
+#include "ReportOptions.h"
+
+#include <QFile>
+
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kNotWritten = 1;
+constexpr int kBadArguments = 2;
+
+void PrintLine(std::FILE* stream, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fputc('\n', stream);
+}
+
+bool WriteAll(std::FILE* stream, std::string_view bytes) {
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    return std::fflush(stream) == 0 && written;
+}
+
+std::uint32_t SecondsOfTheClock() {
+    return static_cast<std::uint32_t>(std::time(nullptr));
+}
+
+int Report(const orvenna::ReportOptions& options) {
+    const std::string separator = options.separator.value_or(orvenna::LocaleDecimalSeparator());
+    // The window's box holds "0,1" where the separator is a comma: "0", separator, "1".
+    const std::string rejectText = options.rejectText.value_or("0" + separator + "1");
+
+    orvenna::ExperimentState state;
+    orvenna::LotteryGenerator generator(options.seed.value_or(SecondsOfTheClock()));
+    const orvenna::RunTexts run =
+        orvenna::RunExperiment(state, options.mCount, options.testCount, generator, separator);
+    std::optional<orvenna::CheckOutcome> check;
+    if (options.check) {
+        check = orvenna::CheckHypothesis(state, rejectText, separator);
+        // The window shows this in a box and goes on; so does the report here.
+        if (check && !check->message.empty()) {
+            PrintLine(stderr, check->message);
+        }
+    }
+    const std::string report =
+        orvenna::FormatReport(state, orvenna::ReportOfRun(run, check, rejectText));
+
+    if (options.outputPath) {
+        const std::string& path = *options.outputPath;
+        if (!orvenna::WriteReportFile(QFile::decodeName(path.c_str()), report)) {
+            PrintLine(stderr, std::string(orvenna::kReportNotWritten) + " " + path);
+            return kNotWritten;
+        }
+        return kDone;
+    }
+    if (!WriteAll(stdout, report)) {
+        PrintLine(stderr, std::string(orvenna::kReportNotWritten) + " (standard output)");
+        return kNotWritten;
+    }
+    return kDone;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Under a file size limit a write then fails like one to a full disk, and is reported as
+    // such, instead of ending the program halfway.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const orvenna::ParsedOptions parsed = orvenna::ParseReportOptions(args);
+    if (const auto* error = std::get_if<orvenna::OptionsError>(&parsed)) {
+        PrintLine(stderr, "orvenna-report: " + error->message);
+        return kBadArguments;
+    }
+    const auto& options = std::get<orvenna::ReportOptions>(parsed);
+    if (options.help) {
+        return WriteAll(stdout, orvenna::ReportUsage()) ? kDone : kNotWritten;
+    }
+    return Report(options);
+}

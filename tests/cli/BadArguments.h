@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orvenna::testing_support {
+
+// Arguments that orvenna-report refuses, with the one line it refuses them with. Most of them
+// name an output file, so that the program tests can see that nothing is written.
+struct BadArguments {
+    const char* name;
+    std::vector<std::string> args;
+    std::string message;
+};
+
+inline std::vector<BadArguments> AllBadArguments() {
+    const std::string mRange = "--mcount must be a whole number from 1 to 95, not ";
+    const std::string nRange = "--tests must be a whole number from 0 to 100000, not ";
+    const std::string seedRange = "--seed must be a whole number from 0 to 4294967295, not ";
+    const std::string badSeparator = "--separator must be one character other than a digit, a "
+                                     "sign, e, E, a blank or a control character, not ";
+    const std::vector<std::string> out = {"--output", "report.ORV"};
+    const auto with = [&out](std::vector<std::string> args) {
+        args.insert(args.end(), out.begin(), out.end());
+        return args;
+    };
+    return {
+        {"MCountZero", with({"--mcount", "0", "--tests", "100"}), mRange + "'0'"},
+        {"MCountAboveRange", with({"--mcount", "96", "--tests", "100"}), mRange + "'96'"},
+        {"MCountNegative", with({"--mcount", "-5", "--tests", "100"}), mRange + "'-5'"},
+        {"MCountWithPlus", with({"--mcount", "+7", "--tests", "100"}), mRange + "'+7'"},
+        {"MCountFraction", with({"--mcount", "7.5", "--tests", "100"}), mRange + "'7.5'"},
+        {"MCountLeadingBlank", with({"--mcount= 7", "--tests", "100"}), mRange + "' 7'"},
+        {"MCountEmpty", with({"--mcount=", "--tests", "100"}), mRange + "''"},
+        {"MCountBeyondAnyInteger", with({"--mcount", "184467440737095516160", "--tests", "1"}),
+         mRange + "'184467440737095516160'"},
+        {"MCountWithLineEnd", with({"--mcount", "7\r\n", "--tests", "100"}), mRange + "'7\\r\\n'"},
+        {"TestsAboveRange", with({"--mcount", "7", "--tests", "100001"}), nRange + "'100001'"},
+        {"TestsNegative", with({"--mcount", "7", "--tests", "-1"}), nRange + "'-1'"},
+        {"TestsNotANumber", with({"--mcount", "7", "--tests", "abc"}), nRange + "'abc'"},
+        {"SeedNegative", with({"--mcount", "7", "--tests", "1", "--seed", "-1"}),
+         seedRange + "'-1'"},
+        {"SeedOneAbove32Bits", with({"--mcount", "7", "--tests", "1", "--seed", "4294967296"}),
+         seedRange + "'4294967296'"},
+        {"SeedHexadecimal", with({"--mcount", "7", "--tests", "1", "--seed", "0x10"}),
+         seedRange + "'0x10'"},
+        {"SeedWithPlus", with({"--mcount", "7", "--tests", "1", "--seed", "+1"}),
+         seedRange + "'+1'"},
+        {"SeedWithExponent", with({"--mcount", "7", "--tests", "1", "--seed", "1e3"}),
+         seedRange + "'1e3'"},
+        {"UnknownOption", with({"--mcount", "7", "--tests", "1", "--colour", "red"}),
+         "unknown option '--colour'"},
+        {"UnknownOptionWithValue", with({"--mcount", "7", "--tests", "1", "--colour=red"}),
+         "unknown option '--colour'"},
+        {"ShortOption", with({"-m", "7", "--tests", "1"}), "unknown option '-m'"},
+        {"StrayArgument", with({"--mcount", "7", "--tests", "1", "extra"}),
+         "unexpected argument 'extra'"},
+        {"RepeatedMCount", with({"--mcount", "7", "--mcount", "7", "--tests", "1"}),
+         "option --mcount is given more than once"},
+        {"RepeatedNoCheck", with({"--mcount", "7", "--tests", "1", "--no-check", "--no-check"}),
+         "option --no-check is given more than once"},
+        {"RepeatedOutput", with({"--mcount", "7", "--tests", "1", "--output", "other.ORV"}),
+         "option --output is given more than once"},
+        {"FlagWithValue", with({"--mcount", "7", "--tests", "1", "--no-check=yes"}),
+         "option --no-check takes no value"},
+        {"ValueMissingAtTheEnd",
+         {"--output", "report.ORV", "--mcount", "7", "--tests"},
+         "option --tests needs a value"},
+        {"ValueMissingBeforeAnOption", with({"--mcount", "--tests", "100"}),
+         "option --mcount needs a value"},
+        {"MCountMissing", with({"--tests", "100"}), "option --mcount is required"},
+        {"TestsMissing", with({"--mcount", "7"}), "option --tests is required"},
+        {"NoArguments", {}, "option --mcount is required"},
+        {"OutputEmpty",
+         {"--mcount", "7", "--tests", "1", "--output="},
+         "--output needs a file name"},
+        {"SeparatorTwoCharacters", with({"--mcount", "7", "--tests", "1", "--separator", ",,"}),
+         badSeparator + "',,'"},
+        {"SeparatorDigit", with({"--mcount", "7", "--tests", "1", "--separator", "5"}),
+         badSeparator + "'5'"},
+        {"SeparatorMinus", with({"--mcount", "7", "--tests", "1", "--separator", "-"}),
+         badSeparator + "'-'"},
+        {"SeparatorExponentMark", with({"--mcount", "7", "--tests", "1", "--separator", "E"}),
+         badSeparator + "'E'"},
+        {"SeparatorBlank", with({"--mcount", "7", "--tests", "1", "--separator= "}),
+         badSeparator + "' '"},
+        {"SeparatorLineFeed", with({"--mcount", "7", "--tests", "1", "--separator", "\n"}),
+         badSeparator + "'\\n'"},
+        {"SeparatorEmpty", with({"--mcount", "7", "--tests", "1", "--separator="}),
+         badSeparator + "''"},
+        {"SeparatorCutUtf8", with({"--mcount", "7", "--tests", "1", "--separator", "\xD9"}),
+         badSeparator + "'\xD9'"},
+        {"FirstFaultIsReported", with({"--mcount", "0", "--tests", "abc", "--colour"}),
+         mRange + "'0'"},
+    };
+}
+
+} // namespace orvenna::testing_support

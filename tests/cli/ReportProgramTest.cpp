@@ -1,0 +1,571 @@
+// Runs the built orvenna-report as a separate process and looks at its exit status, its two
+// output streams and the files it leaves behind.
+
+#include "BadArguments.h"
+#include "ExperimentRun.h"
+#include "ExperimentState.h"
+#include "FormatReport.h"
+#include "HypothesisCheck.h"
+#include "LotteryGenerator.h"
+#include "ReportOfRun.h"
+#include "ReportOptions.h"
+
+#include "ReportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace orvenna {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << "cannot read " << path;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    ASSERT_TRUE(out.good()) << "cannot write " << path;
+}
+
+using testing_support::ReadFixture;
+using testing_support::SplitLines;
+
+// A fresh empty folder, removed with everything in it at the end.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "orvenna-cli-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        if (!path_.empty()) {
+            fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+            fs::remove_all(path_, ignored);
+        }
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    bool valid() const { return !path_.empty(); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Every entry under `root` with its kind and, for regular files, its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& root) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        std::string state = "other";
+        if (entry.is_directory()) {
+            state = "dir";
+        } else if (entry.is_regular_file()) {
+            state = "file:" + ReadFile(entry.path());
+        }
+        entries[fs::relative(entry.path(), root).string()] = state;
+    }
+    return entries;
+}
+
+struct ProgramResult {
+    int status = -1; // the exit status; -1 when the program did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// How one start of the program is set up.
+struct Start {
+    fs::path workDir;             // its working folder
+    std::vector<std::string> env; // locale variables, on top of an environment without any
+    std::string stdoutPath;       // where standard output goes; empty: captured
+};
+
+// The environment of the test run without any locale variable, so that each test chooses them.
+std::vector<std::string> EnvironmentWithoutLocale() {
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable = *entry;
+        const std::string name = variable.substr(0, variable.find('='));
+        if (name != "LANG" && name != "LANGUAGE" && !name.starts_with("LC_")) {
+            env.push_back(variable);
+        }
+    }
+    return env;
+}
+
+ProgramResult RunProgram(const std::vector<std::string>& args, const Start& start) {
+    ProgramResult result;
+    TempDir capture;
+    if (!capture.valid()) {
+        ADD_FAILURE() << "no folder for the output streams";
+        return result;
+    }
+    const std::string outPath =
+        start.stdoutPath.empty() ? (capture.path() / "stdout").string() : start.stdoutPath;
+    const std::string errPath = (capture.path() / "stderr").string();
+
+    std::vector<std::string> argStrings = {ORVENNA_REPORT_PROGRAM};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : argStrings) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    std::vector<std::string> envStrings = EnvironmentWithoutLocale();
+    envStrings.insert(envStrings.end(), start.env.begin(), start.env.end());
+    std::vector<char*> envp;
+    for (std::string& variable : envStrings) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!start.workDir.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, start.workDir.c_str());
+    }
+    // The program starts with every signal as a shell would leave it, whatever this test
+    // ignores meanwhile.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigfillset(&defaults);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    const int spawned =
+        ::posix_spawn(&pid, argStrings[0].c_str(), &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << argStrings[0] << ": error " << spawned;
+        return result;
+    }
+    int wstatus = 0;
+    if (::waitpid(pid, &wstatus, 0) != pid) {
+        ADD_FAILURE() << "lost the program";
+        return result;
+    }
+    if (WIFEXITED(wstatus)) {
+        result.status = WEXITSTATUS(wstatus);
+    }
+    if (start.stdoutPath.empty()) {
+        result.out = ReadFile(outPath);
+    }
+    result.err = ReadFile(errPath);
+    return result;
+}
+
+ProgramResult RunProgram(const std::vector<std::string>& args) {
+    return RunProgram(args, Start{});
+}
+
+// One run of the window's path, one library call each: the run, the check unless left out,
+// the texts the window would then show, and the report of them.
+struct LibraryReport {
+    std::string report;
+    std::string message;
+};
+
+LibraryReport ReportThroughTheLibrary(std::int32_t m, std::int32_t n, std::uint32_t seed,
+                                      const std::string& rejectText, const std::string& separator,
+                                      bool check) {
+    ExperimentState state;
+    LotteryGenerator generator(seed);
+    const RunTexts run = RunExperiment(state, m, n, generator, separator);
+    std::optional<CheckOutcome> outcome;
+    if (check) {
+        outcome = CheckHypothesis(state, rejectText, separator);
+    }
+    LibraryReport result;
+    result.report = FormatReport(state, ReportOfRun(run, outcome, rejectText));
+    if (outcome) {
+        result.message = outcome->message;
+    }
+    return result;
+}
+
+// Mersenne Twister's sequence is fixed by the C++ standard, so a seed gives the same draws on
+// every machine. Seed 33 happens to give the worked counts 68, 28, 4, 0, 0, 0 for M = 7.
+constexpr std::uint32_t kWorkedSeed = 33;
+
+TEST(ReportProgramTest, WorkedSeedGivesTheWorkedReport) {
+    const ProgramResult full =
+        RunProgram({"--mcount", "7", "--tests", "100", "--seed", "33", "--separator", ","});
+    EXPECT_EQ(full.status, 0);
+    EXPECT_EQ(full.err, "");
+    EXPECT_EQ(full.out, ReadFixture("worked_report_full.ORV"));
+
+    const ProgramResult unchecked = RunProgram(
+        {"--mcount", "7", "--tests", "100", "--seed", "33", "--separator", ",", "--no-check"});
+    EXPECT_EQ(unchecked.status, 0);
+    EXPECT_EQ(unchecked.err, "");
+    EXPECT_EQ(unchecked.out, ReadFixture("worked_report_short.ORV"));
+}
+
+struct SeededCase {
+    const char* name;
+    std::int32_t m;
+    std::int32_t n;
+    std::uint32_t seed;
+    std::optional<std::string> alpha; // none: the default, "0" + separator + "1"
+    std::string separator;
+    bool check;
+};
+
+void PrintTo(const SeededCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SeededReportTest : public testing::TestWithParam<SeededCase> {};
+
+TEST_P(SeededReportTest, EqualsTheWindowsPathThroughTheLibrary) {
+    const SeededCase& c = GetParam();
+    std::vector<std::string> args = {
+        "--mcount", std::to_string(c.m),    "--tests",     std::to_string(c.n),
+        "--seed",   std::to_string(c.seed), "--separator", c.separator};
+    if (c.alpha) {
+        args.insert(args.end(), {"--alpha", *c.alpha});
+    }
+    if (!c.check) {
+        args.push_back("--no-check");
+    }
+    const ProgramResult result = RunProgram(args);
+    const LibraryReport expected = ReportThroughTheLibrary(
+        c.m, c.n, c.seed, c.alpha.value_or("0" + c.separator + "1"), c.separator, c.check);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, expected.report);
+    EXPECT_EQ(result.err, expected.message.empty() ? "" : expected.message + "\n");
+    EXPECT_EQ(SplitLines(result.out).size(), c.check ? 34u : 27u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SeededReportTest,
+    testing::Values(
+        SeededCase{"WorkedSizeWithComma", 7, 100, kWorkedSeed, std::nullopt, ",", true},
+        SeededCase{"LargestOfEverything", 95, 100000, 4294967295u, std::nullopt, ".", true},
+        SeededCase{"OneWinningTicket", 1, 1000, 0, std::nullopt, ",", true},
+        SeededCase{"HalfWinningOneDraw", 50, 1, 123456789, "0.05", ".", true},
+        SeededCase{"NoDraws", 50, 0, 2024, std::nullopt, ".", true},
+        SeededCase{"UnreadableAlpha", 7, 1000, 99, "abc", ",", true},
+        SeededCase{"WithoutTheCheck", 30, 5000, 77, "0,2", ",", false},
+        SeededCase{"SeparatorOutsideAscii", 12, 300, 5, std::nullopt, "\xD9\xAB", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReportProgramTest, SameSeedSameBytesOtherSeedOtherBytes) {
+    const std::vector<std::string> args = {"--mcount", "50", "--tests", "1000", "--separator", "."};
+    const auto withSeed = [&args](const char* seed) {
+        std::vector<std::string> seeded = args;
+        seeded.insert(seeded.end(), {"--seed", seed});
+        return RunProgram(seeded);
+    };
+    const ProgramResult first = withSeed("7");
+    const ProgramResult second = withSeed("7");
+    const ProgramResult other = withSeed("8");
+    ASSERT_EQ(first.status, 0);
+    ASSERT_EQ(other.status, 0);
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out, other.out);
+}
+
+TEST(ReportProgramTest, WithoutASeedTheClockSeedsTheRun) {
+    const std::vector<std::string> args = {"--mcount", "50", "--tests", "1000", "--separator", "."};
+    const auto before = static_cast<std::uint32_t>(std::time(nullptr));
+    const ProgramResult result = RunProgram(args);
+    const auto after = static_cast<std::uint32_t>(std::time(nullptr));
+    ASSERT_EQ(result.status, 0);
+    bool matched = false;
+    for (std::uint32_t seed = before; seed <= after && !matched; ++seed) {
+        matched = result.out == ReportThroughTheLibrary(50, 1000, seed, "0.1", ".", true).report;
+    }
+    EXPECT_TRUE(matched) << "no second from " << before << " to " << after
+                         << " seeds this report:\n"
+                         << result.out;
+}
+
+TEST(ReportProgramTest, NoCheckGivesTheFirst27Lines) {
+    const ProgramResult result = RunProgram(
+        {"--mcount", "7", "--tests", "100", "--seed", "5", "--no-check", "--alpha", "abc"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "") << "no check, so nothing judged the text of a";
+    const std::vector<std::string> lines = SplitLines(result.out);
+    ASSERT_EQ(lines.size(), 27u);
+    EXPECT_TRUE(lines[25].starts_with("B = max |F(y)-F*(y)| = ")) << lines[25];
+    EXPECT_EQ(lines[26], "");
+}
+
+// The text of a as typed, the message the window would show for it, and what the a line of
+// the report says.
+struct AlphaCase {
+    const char* name;
+    std::string alpha;
+    std::string message;
+};
+
+void PrintTo(const AlphaCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::string kNotANumber = "Вероятность отвержения гипотезы введена неверно! Принято "
+                                "значение по умолчанию - 0.1";
+const std::string kOutside = "Вероятность отвержения гипотезы должна лежать в интервале (0,1)! "
+                             "Принято значение по умолчанию - 0.1";
+
+class AlphaMessageTest : public testing::TestWithParam<AlphaCase> {};
+
+TEST_P(AlphaMessageTest, GoesToStandardErrorAndTheReportIsStillWritten) {
+    const AlphaCase& c = GetParam();
+    TempDir dir;
+    ASSERT_TRUE(dir.valid());
+    const fs::path output = dir.path() / "report.ORV";
+    const ProgramResult result =
+        RunProgram({"--mcount", "7", "--tests", "100", "--seed", "1", "--separator", ",", "--alpha",
+                    c.alpha, "--output", output.string()});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.message.empty() ? "" : c.message + "\n");
+    const std::vector<std::string> lines = SplitLines(ReadFile(output));
+    ASSERT_EQ(lines.size(), 34u);
+    EXPECT_EQ(lines[28], "Probability of Rejecting Hypothesis - a = " + c.alpha + ";");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AlphaMessageTest,
+    testing::Values(AlphaCase{"Letters", "abc", kNotANumber},
+                    AlphaCase{"PointWhereCommaIsTheSeparator", "0.1", kNotANumber},
+                    AlphaCase{"Empty", "", kNotANumber}, AlphaCase{"Zero", "0", kOutside},
+                    AlphaCase{"AboveOne", "1,5", kOutside},
+                    AlphaCase{"NegativeHalf", "-0,5", kOutside},
+                    AlphaCase{"BlanksAround", " 0,05 ", ""}, AlphaCase{"Exponent", "5E-2", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using testing_support::BadArguments;
+
+class BadArgumentsProgramTest : public testing::TestWithParam<BadArguments> {};
+
+TEST_P(BadArgumentsProgramTest, ExitWithStatus2AndWriteNothing) {
+    TempDir work;
+    ASSERT_TRUE(work.valid());
+    const ProgramResult result = RunProgram(GetParam().args, Start{work.path(), {}, {}});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "orvenna-report: " + GetParam().message + "\n");
+    EXPECT_TRUE(Snapshot(work.path()).empty()) << "a file was created";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadArgumentsProgramTest,
+                         testing::ValuesIn(testing_support::AllBadArguments()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReportProgramTest, HelpPrintsTheUsage) {
+    const ProgramResult result = RunProgram({"--help"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, ReportUsage());
+    EXPECT_EQ(result.err, "");
+}
+
+TEST(ReportProgramTest, OutputWritesTheFileAndNothingElse) {
+    TempDir work;
+    ASSERT_TRUE(work.valid());
+    const fs::path output = work.path() / "report.ORV";
+    WriteFile(output, std::string(5000, 'x')); // an older, longer file is replaced whole
+    const std::vector<std::string> args = {"--mcount", "7", "--tests", "100", "--seed", "11"};
+    std::vector<std::string> toFile = args;
+    toFile.insert(toFile.end(), {"--output", "report.ORV"}); // relative to the working folder
+    const ProgramResult written = RunProgram(toFile, Start{work.path(), {}, {}});
+    EXPECT_EQ(written.status, 0);
+    EXPECT_EQ(written.out, "");
+    EXPECT_EQ(written.err, "");
+    EXPECT_EQ(ReadFile(output), RunProgram(args).out);
+    EXPECT_EQ(Snapshot(work.path()).size(), 1u) << "no temporary file is left behind";
+}
+
+// While it lives, this process and the programs it starts may write files up to `bytes` long:
+// a full disk in miniature. This process ignores SIGXFSZ meanwhile; the programs start with
+// its default action and must see to it themselves.
+class FileSizeLimitForChildren {
+public:
+    explicit FileSizeLimitForChildren(rlim_t bytes) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        active_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimitForChildren() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimitForChildren(const FileSizeLimitForChildren&) = delete;
+    FileSizeLimitForChildren& operator=(const FileSizeLimitForChildren&) = delete;
+    bool active() const { return active_; }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+    bool active_ = false;
+};
+
+// A report that cannot be written: `prepare` sets the scene in the folder and names the file.
+struct WriteFailureCase {
+    const char* name;
+    std::function<fs::path(const fs::path&)> prepare;
+    bool diskFull = false;
+};
+
+void PrintTo(const WriteFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WriteFailureTest : public testing::TestWithParam<WriteFailureCase> {};
+
+TEST_P(WriteFailureTest, ExitsWithStatus1AndChangesNothing) {
+    TempDir dir;
+    ASSERT_TRUE(dir.valid());
+    const fs::path path = GetParam().prepare(dir.path());
+    const auto before = Snapshot(dir.path());
+    const std::vector<std::string> args = {"--mcount", "7",  "--tests",  "100",
+                                           "--seed",   "33", "--output", path.string()};
+    ProgramResult result;
+    if (GetParam().diskFull) {
+        // Room for the message on standard error, not for the report.
+        const FileSizeLimitForChildren limit(1000);
+        ASSERT_TRUE(limit.active()) << "could not set a file size limit";
+        result = RunProgram(args);
+    } else {
+        result = RunProgram(args);
+    }
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Error redirecting stdout! " + path.string() + "\n");
+    EXPECT_EQ(Snapshot(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteFailureTest,
+                         testing::Values(WriteFailureCase{"MissingFolder",
+                                                          [](const fs::path& dir) {
+                                                              return dir / "missing" / "report.ORV";
+                                                          }},
+                                         WriteFailureCase{"FolderAsName",
+                                                          [](const fs::path& dir) {
+                                                              fs::create_directory(dir /
+                                                                                   "report.ORV");
+                                                              return dir / "report.ORV";
+                                                          }},
+                                         WriteFailureCase{"ExistingFileOnAFullDisk",
+                                                          [](const fs::path& dir) {
+                                                              WriteFile(dir / "report.ORV",
+                                                                        "old report\r\n");
+                                                              return dir / "report.ORV";
+                                                          },
+                                                          true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+bool HasFullDevice(struct stat& device) {
+    return ::stat("/dev/full", &device) == 0 && S_ISCHR(device.st_mode);
+}
+
+TEST(ReportProgramTest, FullDeviceAsOutputFailsAndStaysADevice) {
+    struct stat before {};
+    if (!HasFullDevice(before)) {
+        GTEST_SKIP() << "no /dev/full on this system";
+    }
+    const ProgramResult result =
+        RunProgram({"--mcount", "7", "--tests", "100", "--output", "/dev/full"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Error redirecting stdout! /dev/full\n");
+    struct stat after {};
+    ASSERT_TRUE(HasFullDevice(after)) << "the device was replaced";
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+}
+
+TEST(ReportProgramTest, FullStandardOutputFails) {
+    struct stat device {};
+    if (!HasFullDevice(device)) {
+        GTEST_SKIP() << "no /dev/full on this system";
+    }
+    const ProgramResult result =
+        RunProgram({"--mcount", "7", "--tests", "100"}, Start{{}, {}, "/dev/full"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Error redirecting stdout! (standard output)\n");
+}
+
+// Locale variables of the program's environment, and the separator its numbers then use.
+struct LocaleCase {
+    const char* name;
+    std::vector<std::string> env;
+    std::string separator;
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LocaleSeparatorTest : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(LocaleSeparatorTest, IsTheDefaultSeparator) {
+    const std::vector<std::string> args = {"--mcount", "7", "--tests", "100", "--seed", "3"};
+    const ProgramResult fromLocale = RunProgram(args, Start{{}, GetParam().env, {}});
+    std::vector<std::string> explicitArgs = args;
+    explicitArgs.insert(explicitArgs.end(), {"--separator", GetParam().separator});
+    const ProgramResult chosen = RunProgram(explicitArgs);
+    EXPECT_EQ(fromLocale.status, 0);
+    EXPECT_EQ(fromLocale.err, "") << "the default a reads back with the locale's separator";
+    EXPECT_EQ(fromLocale.out, chosen.out);
+    const std::vector<std::string> lines = SplitLines(fromLocale.out);
+    ASSERT_EQ(lines.size(), 34u);
+    EXPECT_EQ(lines[28],
+              "Probability of Rejecting Hypothesis - a = 0" + GetParam().separator + "1;");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LocaleSeparatorTest,
+    testing::Values(
+        LocaleCase{"NoLocaleSet", {}, "."}, LocaleCase{"GermanInLang", {"LANG=de_DE.UTF-8"}, ","},
+        LocaleCase{"RussianInLang", {"LANG=ru_RU.UTF-8"}, ","},
+        LocaleCase{"EnglishInLang", {"LANG=en_US.UTF-8"}, "."},
+        LocaleCase{"CInLang", {"LANG=C"}, "."},
+        LocaleCase{"NumericBeforeLang", {"LANG=en_US.UTF-8", "LC_NUMERIC=de_DE.UTF-8"}, ","},
+        LocaleCase{"AllBeforeNumeric", {"LC_NUMERIC=de_DE.UTF-8", "LC_ALL=en_GB.UTF-8"}, "."},
+        LocaleCase{"AllBeforeLang", {"LANG=C", "LC_ALL=fr_FR.UTF-8"}, ","}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace orvenna
