@@ -58,20 +58,32 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
+// The about panel's pictures: on a high-DPI screen the 160-pixel copy fills the same 80 x 80
+// place, so the picture stays sharp.
+void ShowSharpPicture(QLabel* label, const QString& name) {
+    if (label->devicePixelRatioF() > 1.0) {
+        QPixmap sharp(QStringLiteral(":/pictures/%1@2x.jpg").arg(name));
+        sharp.setDevicePixelRatio(2.0);
+        label->setPixmap(sharp);
+    }
+}
+
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
 
-// The gauge's bar colour; the style sheet makes every style draw it, the palette says it.
+// The gauge's bar colour. The percentage is drawn white over the bar and black beside it, so
+// it reads on either part.
 void SetGaugeColour(QProgressBar* gauge, const QColor& colour) {
-    gauge->setStyleSheet(QStringLiteral("QProgressBar { background: #FFFFE1; border: 1px solid "
-                                        "#808080; text-align: center; color: #000000; }"
-                                        "QProgressBar::chunk { background: %1; }")
-                             .arg(colour.name()));
     QPalette palette = gauge->palette();
     palette.setColor(QPalette::Highlight, colour);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1));
+    palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::black);
     gauge->setPalette(palette);
 }
 
@@ -99,6 +111,8 @@ TMainForm::TMainForm(QWidget* parent, SeedClock clock)
         orvenna::AddCopyAction(grid);
     }
     AddKeyboardAccess();
+    ShowSharpPicture(ui_->imProgLogo, QStringLiteral("logo"));
+    ShowSharpPicture(ui_->Image1, QStringLiteral("about"));
     // The task's lines use the memo's whole width.
     ui_->memTaskText->document()->setDocumentMargin(1);
     for (QLabel* label : findChildren<QLabel*>()) {

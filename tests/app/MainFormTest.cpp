@@ -312,6 +312,15 @@ TEST_F(MainWindowTest, TaskLinesAndChartTitlesShowWhole) {
     }
 }
 
+TEST_F(MainWindowTest, PicturesFillTheirPlaceAtTheScreensPixelRatio) {
+    for (const char* name : {"imProgLogo", "Image1"}) {
+        const QPixmap picture = Find<QLabel>(name)->pixmap();
+        ASSERT_FALSE(picture.isNull()) << name;
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(80, 80)) << name;
+        EXPECT_EQ(picture.devicePixelRatio(), window_.devicePixelRatioF() > 1 ? 2.0 : 1.0) << name;
+    }
+}
+
 TEST(WindowStartTest, TitleSizeAndIcon) {
     testing_support::ScopedLocale locale(QLocale::c());
     TMainForm window;

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Regenerates every raster picture in app/resources from its SVG source:
-#   src/logo.svg, src/about.svg  -> logo.jpg, about.jpg (80 x 80 JPEG, quality 92)
+#   src/logo.svg, src/about.svg  -> logo.jpg, about.jpg (80 x 80 JPEG, quality 92) and
+#                                   their 160 x 160 @2x copies for high-DPI screens
 #   orvenna.svg                  -> icons/orvenna-{32,48,64,128,256}.png
 #   src/orvenna-24.svg           -> icons/orvenna-{22,24}.png
 #   src/orvenna-16.svg           -> icons/orvenna-16.png
@@ -46,6 +47,8 @@ jpeg_out() { convert "$1" -background white -flatten -strip -sampling-factor 1x1
 for name in logo about; do
     render "$src_dir/$name.svg" 80 "$work/$name.png"
     jpeg_out "$work/$name.png" "$res_dir/$name.jpg"
+    render "$src_dir/$name.svg" 160 "$work/$name@2x.png"
+    jpeg_out "$work/$name@2x.png" "$res_dir/$name@2x.jpg"
 done
 
 mkdir -p "$res_dir/icons"
