@@ -1,24 +1,31 @@
-// Starts either the Orvenna window or a bare Qt Widgets + Charts window of the same size, and
-// quits as soon as it is shown: the start-up benchmark times whole processes of this program.
+// Starts the Orvenna window, or a bare Qt Widgets + Charts window of the same size ("bare"),
+// or the same bare window with one caption ("bare-text"), and quits as soon as it is shown:
+// the start-up benchmark times whole processes of this program. The captioned window shows
+// what any window pays for loading the font database, which the bare one never does.
 #include "ErrorDisplay.h"
 #include "Main_Form.h"
 #include "WindowFonts.h"
 
 #include <QChartView>
+#include <QLabel>
 #include <QTimer>
 
-#include <cstring>
 #include <memory>
+#include <string_view>
 
 int main(int argc, char* argv[]) {
-    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    const std::string_view kind = argc > 1 ? argv[1] : "orvenna";
     orvenna::ErrorReportingApplication application(argc, argv);
     std::unique_ptr<QWidget> window;
-    if (bare) {
+    if (kind == "bare" || kind == "bare-text") {
         window = std::make_unique<QWidget>();
         window->setFixedSize(792, 546);
         auto* chart = new QChartView(window.get());
         chart->setGeometry(433, 87, 251, 266);
+        if (kind == "bare-text") {
+            auto* caption = new QLabel(QStringLiteral("Параметры:"), window.get());
+            caption->move(288, 0);
+        }
     } else {
         orvenna::InstallFontSubstitutes();
         window = std::make_unique<TMainForm>();

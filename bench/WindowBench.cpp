@@ -44,8 +44,12 @@ void BM_Start_Orvenna(benchmark::State& bench) {
 void BM_Start_BareWindow(benchmark::State& bench) {
     StartProcess(bench, "bare");
 }
+void BM_Start_BareWindowWithCaption(benchmark::State& bench) {
+    StartProcess(bench, "bare-text");
+}
 BENCHMARK(BM_Start_Orvenna)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Start_BareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Start_BareWindowWithCaption)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
