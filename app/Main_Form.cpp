@@ -91,6 +91,18 @@ void SetGaugeColour(QProgressBar* gauge, const QColor& colour) {
 
 TMainForm::TMainForm(QWidget* parent, SeedClock clock)
     : QWidget(parent), ui_((InitResources(), BuildUi(this))), graphs_(ui_->chartGraphs) {
+    SetUpWindow();
+    SetMessageSeam({});
+    SetFileNameSeam({});
+    AddKeyboardAccess();
+    FitTextsToTheirPlaces();
+    ConnectHandlers();
+    FormCreate(clock ? clock : SecondsOfTheClock);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::SetUpWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
@@ -104,15 +116,15 @@ TMainForm::TMainForm(QWidget* parent, SeedClock clock)
     ui_->edRejectProb->setText(QStringLiteral("0") + QLocale().decimalPoint() +
                                QStringLiteral("1"));
     SetGaugeColour(ui_->cGaugeP0, kBlue);
-    SetMessageSeam({});
-    SetFileNameSeam({});
     for (QTableWidget* grid : {ui_->strgExpRes, ui_->strgDistrRes, ui_->strgStatVals}) {
         grid->setItemDelegate(new orvenna::GridCellDelegate(grid));
         orvenna::AddCopyAction(grid);
     }
-    AddKeyboardAccess();
     ShowSharpPicture(ui_->imProgLogo, QStringLiteral("logo"));
     ShowSharpPicture(ui_->Image1, QStringLiteral("about"));
+}
+
+void TMainForm::FitTextsToTheirPlaces() {
     // The task's lines use the memo's whole width.
     ui_->memTaskText->document()->setDocumentMargin(1);
     for (QLabel* label : findChildren<QLabel*>()) {
@@ -123,11 +135,7 @@ TMainForm::TMainForm(QWidget* parent, SeedClock clock)
                                     static_cast<QAbstractButton*>(ui_->chbAutoCheckD)}) {
         orvenna::FitToCaption(button);
     }
-    ConnectHandlers();
-    FormCreate(clock ? clock : SecondsOfTheClock);
 }
-
-TMainForm::~TMainForm() = default;
 
 void TMainForm::SetMessageSeam(MessageSeam seam) {
     showMessage_ = seam ? std::move(seam) : [this](const QString& text) {

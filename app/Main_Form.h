@@ -58,6 +58,8 @@ protected:
 
 private:
     void FormCreate(const SeedClock& clock);
+    void SetUpWindow();
+    void FitTextsToTheirPlaces();
     void ConnectHandlers();
     void AddKeyboardAccess();
     int ReadTestCount();
