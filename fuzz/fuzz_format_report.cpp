@@ -106,6 +106,24 @@ private:
 
 constexpr std::size_t kCountWidth = 8;
 
+// The pieces of `text` before each bar, and what follows the last bar.
+struct BarSplit {
+    std::vector<std::string_view> fields;
+    std::string_view rest;
+};
+
+BarSplit SplitAtBars(std::string_view text) {
+    BarSplit split;
+    std::size_t start = 0;
+    for (std::size_t bar = text.find('|'); bar != std::string_view::npos;
+         bar = text.find('|', start)) {
+        split.fields.push_back(text.substr(start, bar - start));
+        start = bar + 1;
+    }
+    split.rest = text.substr(start);
+    return split;
+}
+
 // A table row: `label` ends with its last bar; then each cell is " text | " (the count row
 // fills its texts with blanks up to 8 characters).
 template <std::size_t Count>
@@ -130,14 +148,8 @@ void CheckRow(std::string_view line, std::size_t number, std::string_view label,
         return;
     }
     // No text holds a bar: the bars alone mark the cells.
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (std::size_t bar = cells.find('|'); bar != std::string_view::npos;
-         bar = cells.find('|', start)) {
-        fields.push_back(cells.substr(start, bar - start));
-        start = bar + 1;
-    }
-    if (fields.size() != Count || cells.substr(start) != " ") {
+    const auto [fields, rest] = SplitAtBars(cells);
+    if (fields.size() != Count || rest != " ") {
         Fail("wrong number of cells, or not one blank after the last bar", number, line);
     }
     for (std::size_t i = 0; i < Count; ++i) {
@@ -187,14 +199,8 @@ void CheckStatLine(std::string_view line, std::size_t number,
         reader.ExpectEnd();
         return;
     }
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (std::size_t bar = line.find('|'); bar != std::string_view::npos;
-         bar = line.find('|', start)) {
-        fields.push_back(line.substr(start, bar - start));
-        start = bar + 1;
-    }
-    if (fields.size() != texts.size() || start != line.size()) {
+    const auto [fields, rest] = SplitAtBars(line);
+    if (fields.size() != texts.size() || !rest.empty()) {
         Fail("the statistics line has not six bars, or does not end with one", number, line);
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
