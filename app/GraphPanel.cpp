@@ -40,8 +40,10 @@ QFont AxisFont() {
 
 } // namespace
 
+// The panel draws on the chart the view was made with: replacing it would build a second chart
+// at every start-up.
 GraphPanel::GraphPanel(QChartView* view)
-    : view_(view), chart_(new QChart), series1_(MakeSeries("Series1", QColor(0xFF, 0, 0))),
+    : view_(view), chart_(view->chart()), series1_(MakeSeries("Series1", QColor(0xFF, 0, 0))),
       series2_(MakeSeries("Series2", QColor(0, 0, 0xFF))), axisX_(new QValueAxis),
       axisY_(new QValueAxis) {
     chart_->setTitleBrush(QColor(0, 0, 0x80));
@@ -65,10 +67,6 @@ GraphPanel::GraphPanel(QChartView* view)
         series->attachAxis(axisY_);
     }
     FitAxes({}, {});
-    // The view gives up, but does not delete, the empty chart it was made with.
-    QChart* madeWithTheView = view->chart();
-    view->setChart(chart_);
-    delete madeWithTheView;
     view->setRenderHint(QPainter::Antialiasing);
 }
 
