@@ -106,11 +106,7 @@ void TMainForm::SetUpWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64}) {
-        icon.addFile(QStringLiteral(":/icons/orvenna-%1.png").arg(size), QSize(size, size));
-    }
-    setWindowIcon(icon);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/orvenna.ico")));
     graphs_.SetTitle(kPolygonTitle);
     // The layout's default a, with the separator the check itself reads numbers with.
     ui_->edRejectProb->setText(QStringLiteral("0") + QLocale().decimalPoint() +

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace orvenna {
 namespace {
@@ -321,13 +322,29 @@ TEST_F(MainWindowTest, PicturesFillTheirPlaceAtTheScreensPixelRatio) {
     }
 }
 
+TEST_F(MainWindowTest, GlyphsAreDrawnFromArtOfTheSizeTheScreenNeeds) {
+    const qreal ratio = window_.devicePixelRatioF() > 1 ? 2.0 : 1.0;
+    for (const char* name : {"spbtnExpRun", "spbtnChkDistr", "spbtnSavDat"}) {
+        const QIcon glyph = Find<QToolButton>(name)->icon();
+        const QList<QSize> sizes = glyph.availableSizes();
+        EXPECT_TRUE(sizes.contains(QSize(65, 65)) && sizes.contains(QSize(130, 130))) << name;
+        const QImage drawn = glyph.pixmap(QSize(65, 65), ratio).toImage();
+        EXPECT_EQ(drawn.size(), QSize(65, 65) * ratio) << name;
+        // The corners are transparent in the art: an opaque one means the alpha was lost.
+        EXPECT_EQ(drawn.pixelColor(0, 0).alpha(), 0) << name;
+    }
+}
+
 TEST(WindowStartTest, TitleSizeAndIcon) {
     testing_support::ScopedLocale locale(QLocale::c());
     TMainForm window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Orvenna -  Variant № 4"));
     EXPECT_EQ(window.size(), QSize(792, 546));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
-    EXPECT_FALSE(window.windowIcon().isNull());
+    const QList<QSize> iconSizes = window.windowIcon().availableSizes();
+    for (const int side : {16, 32, 48, 64}) {
+        EXPECT_TRUE(iconSizes.contains(QSize(side, side))) << side;
+    }
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
 }
