@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     orvenna::ErrorReportingApplication application(argc, argv);
-    orvenna::InstallFontSubstitutes();
+    orvenna::InstallWindowFonts();
     TMainForm window;
     window.SetMessageSeam([](const QString& text) {
         std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());

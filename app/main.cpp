@@ -6,7 +6,7 @@
 
 int main(int argc, char* argv[]) {
     orvenna::ErrorReportingApplication application(argc, argv);
-    orvenna::InstallFontSubstitutes();
+    orvenna::InstallWindowFonts();
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvenna.Orvenna"));
     try {

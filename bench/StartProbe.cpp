@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
             caption->move(288, 0);
         }
     } else {
-        orvenna::InstallFontSubstitutes();
+        orvenna::InstallWindowFonts();
         window = std::make_unique<TMainForm>();
     }
     window->show();

@@ -56,7 +56,7 @@ BENCHMARK(BM_Start_BareWindowWithCaption)->Unit(benchmark::kMillisecond)->UseRea
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     orvenna::ErrorReportingApplication application(argc, argv);
-    orvenna::InstallFontSubstitutes();
+    orvenna::InstallWindowFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,7 +7,7 @@
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     orvenna::ErrorReportingApplication application(argc, argv);
-    orvenna::InstallFontSubstitutes();
+    orvenna::InstallWindowFonts();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -13,7 +13,7 @@
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     orvenna::ErrorReportingApplication application(argc, argv);
-    orvenna::InstallFontSubstitutes();
+    orvenna::InstallWindowFonts();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("session.ORV"));
     int failures = 0;
