@@ -9,6 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 namespace {
 
 // From the run button's click to the end of its handler: the run, the tables, the chart and
@@ -26,13 +30,18 @@ void BM_RunClick_N100000(benchmark::State& bench) {
 BENCHMARK(BM_RunClick_N100000)->Unit(benchmark::kMillisecond);
 
 // Process start to window shown, for Orvenna and for a bare window of the same size.
-void StartProcess(benchmark::State& bench, const char* kind) {
+bool StartProbe(const char* kind) {
     const QString probe =
         QCoreApplication::applicationDirPath() + QStringLiteral("/orvenna_start_probe");
+    QProcess process;
+    process.start(probe, {QString::fromLatin1(kind)});
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+void StartProcess(benchmark::State& bench, const char* kind) {
     for (auto _ : bench) {
-        QProcess process;
-        process.start(probe, {QString::fromLatin1(kind)});
-        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        if (!StartProbe(kind)) {
             bench.SkipWithError("the start probe failed");
             return;
         }
@@ -50,6 +59,41 @@ void BM_Start_BareWindowWithCaption(benchmark::State& bench) {
 BENCHMARK(BM_Start_Orvenna)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Start_BareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Start_BareWindowWithCaption)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double Median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// The start-up ratio itself. Measured one benchmark after the other, the two windows can meet
+// different loads on a shared machine and the ratio drifts by a third; here they start in
+// turns, each going first every other time, and the ratio is that of their medians.
+void BM_Start_OrvennaOverBare(benchmark::State& bench) {
+    std::vector<double> orvenna;
+    std::vector<double> bare;
+    const auto timed = [](const char* kind, std::vector<double>& times) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool started = StartProbe(kind);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        return started;
+    };
+    for (auto _ : bench) {
+        const bool orvennaFirst = orvenna.size() % 2 == 0;
+        const bool started = orvennaFirst ? timed("orvenna", orvenna) && timed("bare", bare)
+                                          : timed("bare", bare) && timed("orvenna", orvenna);
+        if (!started) {
+            bench.SkipWithError("the start probe failed");
+            return;
+        }
+    }
+    bench.counters["orvenna_ms"] = Median(orvenna);
+    bench.counters["bare_ms"] = Median(bare);
+    bench.counters["ratio"] = Median(orvenna) / Median(bare);
+}
+BENCHMARK(BM_Start_OrvennaOverBare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 } // namespace
 
