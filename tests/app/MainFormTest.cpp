@@ -326,8 +326,8 @@ TEST_F(MainWindowTest, GlyphsAreDrawnFromArtOfTheSizeTheScreenNeeds) {
     const qreal ratio = window_.devicePixelRatioF() > 1 ? 2.0 : 1.0;
     for (const char* name : {"spbtnExpRun", "spbtnChkDistr", "spbtnSavDat"}) {
         const QIcon glyph = Find<QToolButton>(name)->icon();
-        const QList<QSize> sizes = glyph.availableSizes();
-        EXPECT_TRUE(sizes.contains(QSize(65, 65)) && sizes.contains(QSize(130, 130))) << name;
+        // Art of the exact size: anything else would be scaled and blurred.
+        EXPECT_TRUE(glyph.availableSizes().contains(QSize(65, 65) * ratio)) << name;
         const QImage drawn = glyph.pixmap(QSize(65, 65), ratio).toImage();
         EXPECT_EQ(drawn.size(), QSize(65, 65) * ratio) << name;
         // The corners are transparent in the art: an opaque one means the alpha was lost.

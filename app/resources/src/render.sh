@@ -6,12 +6,12 @@
 #   src/orvenna-24.svg           -> icons/orvenna-{22,24}.png
 #   src/orvenna-16.svg           -> icons/orvenna-16.png
 #   the icons at 16 to 64        -> icons/orvenna.ico, the window's own icon
-#   glyph_*.svg                  -> glyph_*.ico, holding the glyph at 65 x 65 and 130 x 130
+#   glyph_*.svg                  -> glyph_*.ico (65 x 65) and glyph_*@2x.ico (130 x 130)
 # The window's raster art is in ICO files on purpose. Qt reads an ICO through its one ICO
 # plugin, whereas reading a PNG makes it load every image plugin it has (the SVG one with its
 # library among them) just to ask whether one of them wants the file: a few milliseconds of
-# every start. One ICO also holds both sizes of a glyph, and Qt picks the 130-pixel one on
-# high-DPI screens.
+# every start. Each glyph size has a file of its own, so that a normal screen never decodes
+# the 130-pixel art, while Qt adds the @2x file on high-DPI screens.
 #
 # SVG is drawn by librsvg: rsvg-convert (Debian package librsvg2-bin) when it is installed,
 # otherwise gdk-pixbuf-thumbnailer (libgdk-pixbuf2.0-bin), whose SVG loader is librsvg too.
@@ -44,8 +44,8 @@ command -v convert >/dev/null 2>&1 || {
 # No time stamps or profiles, so that a re-run writes the same bytes.
 png_out() { convert "$1" -strip -define png:exclude-chunks=date,time "PNG32:$2"; }
 
-# Every size of one picture in one ICO file; ImageMagick stores sizes below 256 as plain
-# 32-bit bitmaps with alpha, which Qt's ICO reader decodes without a PNG decoder.
+# ImageMagick stores ICO sizes below 256 as plain 32-bit bitmaps with alpha, which Qt's ICO
+# reader decodes without a PNG decoder.
 ico_out() {
     out=$1
     shift
@@ -78,7 +78,8 @@ ico_out "$res_dir/icons/orvenna.ico" "$res_dir"/icons/orvenna-16.png \
 for glyph in run check save; do
     render "$res_dir/glyph_$glyph.svg" 65 "$work/glyph-$glyph.png"
     render "$res_dir/glyph_$glyph.svg" 130 "$work/glyph-$glyph@2x.png"
-    ico_out "$res_dir/glyph_$glyph.ico" "$work/glyph-$glyph.png" "$work/glyph-$glyph@2x.png"
+    ico_out "$res_dir/glyph_$glyph.ico" "$work/glyph-$glyph.png"
+    ico_out "$res_dir/glyph_$glyph@2x.ico" "$work/glyph-$glyph@2x.png"
 done
 
 echo "render.sh: wrote logo.jpg, about.jpg, the glyph ICOs and the icons in $res_dir"
