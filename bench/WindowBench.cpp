@@ -9,8 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -29,11 +32,20 @@ void BM_RunClick_N100000(benchmark::State& bench) {
 }
 BENCHMARK(BM_RunClick_N100000)->Unit(benchmark::kMillisecond);
 
-// Process start to window shown, for Orvenna and for a bare window of the same size.
-bool StartProbe(const char* kind) {
+// Process start to window shown, for Orvenna and for a bare window of the same size. With a
+// core given, the probe runs on that core alone.
+bool StartProbe(const char* kind, std::optional<int> core = std::nullopt) {
     const QString probe =
         QCoreApplication::applicationDirPath() + QStringLiteral("/orvenna_start_probe");
     QProcess process;
+    if (core) {
+        process.setChildProcessModifier([cpu = *core] {
+            cpu_set_t cores;
+            CPU_ZERO(&cores);
+            CPU_SET(cpu, &cores);
+            sched_setaffinity(0, sizeof cores, &cores);
+        });
+    }
     process.start(probe, {QString::fromLatin1(kind)});
     return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
@@ -66,32 +78,37 @@ double Median(std::vector<double> values) {
     return *middle;
 }
 
-// The start-up ratio itself. Measured one benchmark after the other, the two windows can meet
-// different loads on a shared machine and the ratio drifts by a third; here they start in
-// turns, each going first every other time, and the ratio is that of their medians.
+// The start-up ratio itself. On a shared machine the cores need not run at the same speed
+// (here one ran every start a third slower than the other), and the load changes, so the two
+// windows are compared in pairs: both start on the same core, in turns, each going first every
+// other time. The ratio is the median of the pairs' ratios.
 void BM_Start_OrvennaOverBare(benchmark::State& bench) {
     std::vector<double> orvenna;
     std::vector<double> bare;
-    const auto timed = [](const char* kind, std::vector<double>& times) {
+    std::vector<double> ratios;
+    const auto timed = [](const char* kind, int core, std::vector<double>& times) {
         const auto start = std::chrono::steady_clock::now();
-        const bool started = StartProbe(kind);
+        const bool started = StartProbe(kind, core);
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
         return started;
     };
     for (auto _ : bench) {
+        const int core = sched_getcpu();
         const bool orvennaFirst = orvenna.size() % 2 == 0;
-        const bool started = orvennaFirst ? timed("orvenna", orvenna) && timed("bare", bare)
-                                          : timed("bare", bare) && timed("orvenna", orvenna);
+        const bool started = orvennaFirst
+                                 ? timed("orvenna", core, orvenna) && timed("bare", core, bare)
+                                 : timed("bare", core, bare) && timed("orvenna", core, orvenna);
         if (!started) {
             bench.SkipWithError("the start probe failed");
             return;
         }
+        ratios.push_back(orvenna.back() / bare.back());
     }
     bench.counters["orvenna_ms"] = Median(orvenna);
     bench.counters["bare_ms"] = Median(bare);
-    bench.counters["ratio"] = Median(orvenna) / Median(bare);
+    bench.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_Start_OrvennaOverBare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
