@@ -335,6 +335,22 @@ TEST_F(MainWindowTest, GlyphsAreDrawnFromArtOfTheSizeTheScreenNeeds) {
     }
 }
 
+TEST_F(MainWindowTest, RejectProbabilityBoxHasOnlyItsSoftBevel) {
+    auto* box = Find<QLineEdit>("edRejectProb");
+    EXPECT_FALSE(box->hasFrame());
+    const QImage drawn = box->grab().toImage();
+    const int scale = qRound(drawn.devicePixelRatio());
+    const QColor bevel(0xA0, 0xA0, 0xA0);
+    const QColor inside = box->palette().color(QPalette::Base);
+    for (int step = 1; step <= scale; ++step) {
+        EXPECT_EQ(drawn.pixelColor(drawn.width() - step, drawn.height() / 2), bevel) << step;
+        EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() - step), bevel) << step;
+    }
+    // No line on the other two edges, and the box itself in its own colour.
+    EXPECT_EQ(drawn.pixelColor(0, drawn.height() / 2), inside);
+    EXPECT_EQ(drawn.pixelColor(drawn.width() - scale - 1, 0), inside);
+}
+
 TEST(WindowStartTest, TitleSizeAndIcon) {
     testing_support::ScopedLocale locale(QLocale::c());
     TMainForm window;
