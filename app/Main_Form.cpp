@@ -322,24 +322,25 @@ void TMainForm::DrawGraphs(std::uint8_t mode) {
 }
 
 void TMainForm::rbtnPolyDistrClick() {
-    if (!ui_->rbtnPolyDistr->isChecked()) {
-        return;
-    }
-    SetCaption(ui_->labTheor, QStringLiteral("- график многоугольника распределения;"));
-    SetCaption(ui_->labExper, QStringLiteral("- график полигона относительных частот;"));
-    if (state_.ExpDone) {
-        DrawGraphs(0);
-    }
+    SwitchGraphs(ui_->rbtnPolyDistr, QStringLiteral("- график многоугольника распределения;"),
+                 QStringLiteral("- график полигона относительных частот;"), 0);
 }
 
 void TMainForm::rbtnFuncDistrClick() {
-    if (!ui_->rbtnFuncDistr->isChecked()) {
+    SwitchGraphs(ui_->rbtnFuncDistr, QStringLiteral("- график теоретич-й функ. распределения;"),
+                 QStringLiteral("- график эмперич-й функ. распределения;"), 1);
+}
+
+void TMainForm::SwitchGraphs(const QRadioButton* button, const QString& theoretical,
+                             const QString& empirical, std::uint8_t mode) {
+    // Only the button being checked acts; the one being unchecked fires too.
+    if (!button->isChecked()) {
         return;
     }
-    SetCaption(ui_->labTheor, QStringLiteral("- график теоретич-й функ. распределения;"));
-    SetCaption(ui_->labExper, QStringLiteral("- график эмперич-й функ. распределения;"));
+    SetCaption(ui_->labTheor, theoretical);
+    SetCaption(ui_->labExper, empirical);
     if (state_.ExpDone) {
-        DrawGraphs(1);
+        DrawGraphs(mode);
     }
 }
 

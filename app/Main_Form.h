@@ -18,6 +18,7 @@ class TMainForm;
 }
 class QFileDialog;
 class QLabel;
+class QRadioButton;
 class QTableWidget;
 
 // The program's one window: reads its controls, calls the model, writes the texts back.
@@ -66,6 +67,9 @@ private:
     void ShowRunTexts(const orvenna::RunTexts& texts);
     void ClearCheckOutputs();
     void SetCaption(QLabel* label, const QString& caption);
+    // The legend's texts for a chart mode, and the chart itself once there has been a run.
+    void SwitchGraphs(const QRadioButton* button, const QString& theoretical,
+                      const QString& empirical, std::uint8_t mode);
     std::string DecimalSeparator() const;
     orvenna::ReportTexts ShownReportTexts() const;
     QString AskSaveFileName();
