@@ -502,7 +502,7 @@ bool HasFullDevice(struct stat& device) {
 }
 
 TEST(ReportProgramTest, FullDeviceAsOutputFailsAndStaysADevice) {
-    struct stat before {};
+    struct stat before = {};
     if (!HasFullDevice(before)) {
         GTEST_SKIP() << "no /dev/full on this system";
     }
@@ -511,13 +511,13 @@ TEST(ReportProgramTest, FullDeviceAsOutputFailsAndStaysADevice) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "Error redirecting stdout! /dev/full\n");
-    struct stat after {};
+    struct stat after = {};
     ASSERT_TRUE(HasFullDevice(after)) << "the device was replaced";
     EXPECT_EQ(after.st_rdev, before.st_rdev);
 }
 
 TEST(ReportProgramTest, FullStandardOutputFails) {
-    struct stat device {};
+    struct stat device = {};
     if (!HasFullDevice(device)) {
         GTEST_SKIP() << "no /dev/full on this system";
     }

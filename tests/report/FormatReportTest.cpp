@@ -157,9 +157,11 @@ TEST(FormatReportTest, EmptyTextsOutsideTheCountRowAreNotFilled) {
 
 // Copied texts reach the file as their bytes: a "%" is not a format and a UTF-8 text is not
 // recoded.
+using CopiedTextField = std::string ReportTexts::*;
+
 struct CopiedTextCase {
     const char* name;
-    std::string ReportTexts::*field;
+    CopiedTextField field;
     const char* text;
     std::size_t lineIndex;
     const char* line;

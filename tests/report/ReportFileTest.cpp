@@ -212,12 +212,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportFileWriteErrorTest,
 
 TEST(ReportFileDeviceTest, FullDeviceFailsAndStaysADevice) {
     const QString path = QStringLiteral("/dev/full");
-    struct stat before {};
+    struct stat before = {};
     if (::stat("/dev/full", &before) != 0 || !S_ISCHR(before.st_mode)) {
         GTEST_SKIP() << "no /dev/full on this system";
     }
     EXPECT_FALSE(WriteReportFile(path, kReport));
-    struct stat after {};
+    struct stat after = {};
     ASSERT_EQ(::stat("/dev/full", &after), 0);
     EXPECT_TRUE(S_ISCHR(after.st_mode)) << "the device was replaced";
     EXPECT_EQ(after.st_rdev, before.st_rdev);
