@@ -1,7 +1,10 @@
 #include "Main_Form.h"
 
+#include "AccessibleNames.h"
 #include "CaptionFit.h"
+#include "ChartShareMenu.h"
 #include "ErrorDisplay.h"
+#include "FocusFrame.h"
 #include "FormatReport.h"
 #include "GridCells.h"
 #include "GridCopy.h"
@@ -95,6 +98,7 @@ TMainForm::TMainForm(QWidget* parent, SeedClock clock)
     SetMessageSeam({});
     SetFileNameSeam({});
     AddKeyboardAccess();
+    orvenna::NameControlsForAssistiveTools(*ui_);
     FitTextsToTheirPlaces();
     ConnectHandlers();
     FormCreate(clock ? clock : SecondsOfTheClock);
@@ -160,6 +164,14 @@ void TMainForm::AddKeyboardAccess() {
         button->setAccessibleDescription(key.toString(QKeySequence::NativeText));
     }
     ui_->cGaugeP0->setAccessibleName(ui_->cGaugeP0->toolTip());
+    // Boxes without a border show no cursor while read-only, and the chart shows nothing: they
+    // get a frame while they have the focus.
+    for (QLineEdit* box : {ui_->edMaxFreqDif, ui_->edMaxDistrDif, ui_->edExpR0, ui_->edFreeR,
+                           ui_->edProbRecv, static_cast<QLineEdit*>(ui_->edRejectProb)}) {
+        orvenna::ShowFocusFrame(box);
+    }
+    orvenna::ShowFocusFrame(ui_->chartGraphs, ui_->chartGraphs->viewport());
+    new orvenna::ChartShareMenu(ui_->chartGraphs);
 }
 
 void TMainForm::ConnectHandlers() {
