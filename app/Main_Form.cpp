@@ -4,11 +4,11 @@
 #include "CaptionFit.h"
 #include "ChartShareMenu.h"
 #include "ErrorDisplay.h"
-#include "FocusFrame.h"
 #include "FormatReport.h"
 #include "GridCells.h"
 #include "GridCopy.h"
 #include "HypothesisCheck.h"
+#include "KeyboardReach.h"
 #include "ReportFile.h"
 #include "TextFit.h"
 #include "ui_Main_Form.h"
@@ -164,13 +164,7 @@ void TMainForm::AddKeyboardAccess() {
         button->setAccessibleDescription(key.toString(QKeySequence::NativeText));
     }
     ui_->cGaugeP0->setAccessibleName(ui_->cGaugeP0->toolTip());
-    // Boxes without a border show no cursor while read-only, and the chart shows nothing: they
-    // get a frame while they have the focus.
-    for (QLineEdit* box : {ui_->edMaxFreqDif, ui_->edMaxDistrDif, ui_->edExpR0, ui_->edFreeR,
-                           ui_->edProbRecv, static_cast<QLineEdit*>(ui_->edRejectProb)}) {
-        orvenna::ShowFocusFrame(box);
-    }
-    orvenna::ShowFocusFrame(ui_->chartGraphs, ui_->chartGraphs->viewport());
+    orvenna::LetTheKeyboardReachEverything(*ui_);
     new orvenna::ChartShareMenu(ui_->chartGraphs);
 }
 

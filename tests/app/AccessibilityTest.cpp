@@ -295,5 +295,59 @@ TEST_F(AccessibilityTest, CaptionsAreTheBuddiesOfTheirControls) {
     }
 }
 
+// Focus reached by the keyboard must show, at 1x and at 2x: with Tab from the first control,
+// every control that Tab reaches looks different with the focus than without it.
+TEST_F(AccessibilityTest, FocusShowsOnEveryControlTheKeyboardReaches) {
+    auto* first = Find<QWidget>("memTaskText");
+    const auto place = [&](const QWidget* control) {
+        return QRect(control->mapTo(&window_, QPoint(0, 0)), control->size());
+    };
+    const auto grab = [&](const QWidget* control) {
+        return window_.grab(place(control)).toImage();
+    };
+    // Every control drawn without the focus: the first one while the slider has it.
+    QHash<const QWidget*, QImage> without;
+    Find<QWidget>("tbMCount")->setFocus();
+    without.insert(first, grab(first));
+    first->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->hasFocus(); }));
+    for (const ControlRow& row : ReadControlsTable()) {
+        const QWidget* control = window_.findChild<QWidget*>(row.id);
+        if (control != first) {
+            without.insert(control, grab(control));
+        }
+    }
+
+    QStringList reached;
+    for (int press = 0; press < 40; ++press) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        // The inner box of the spin field has the focus for it.
+        QWidget* control = focused->objectName().startsWith(QLatin1String("qt_"))
+                               ? focused->parentWidget()
+                               : focused;
+        if (reached.contains(control->objectName())) {
+            break;
+        }
+        reached.append(control->objectName());
+        SCOPED_TRACE(control->objectName().toStdString());
+        ASSERT_TRUE(without.contains(control)) << "reached a control missing from the table";
+        const QImage with = grab(control);
+        EXPECT_EQ(with.devicePixelRatio(), window_.devicePixelRatio());
+        EXPECT_NE(with, without.value(control));
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    // Tab goes round every control in the order of the window, and never gets stuck.
+    const QStringList order = {QStringLiteral("memTaskText"),   QStringLiteral("tbMCount"),
+                               QStringLiteral("edMCount"),      QStringLiteral("spedTestCount"),
+                               QStringLiteral("strgExpRes"),    QStringLiteral("strgDistrRes"),
+                               QStringLiteral("chartGraphs"),   QStringLiteral("rbtnPolyDistr"),
+                               QStringLiteral("edMaxFreqDif"),  QStringLiteral("edMaxDistrDif"),
+                               QStringLiteral("edExpR0"),       QStringLiteral("edFreeR"),
+                               QStringLiteral("edProbRecv"),    QStringLiteral("edRejectProb"),
+                               QStringLiteral("chbAutoCheckD"), QStringLiteral("strgStatVals")};
+    EXPECT_EQ(reached, order);
+}
+
 } // namespace
 } // namespace orvenna
