@@ -4,7 +4,6 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTableWidget>
 
 namespace orvenna {
@@ -52,11 +51,30 @@ void NameAfterCaption(QLabel* caption, QWidget* control) {
 } // namespace
 
 QString NameFromCaption(const QString& caption) {
-    static const QRegularExpression arrow(QStringLiteral("\\s*-{2,}>\\s*$"));
-    static const QRegularExpression ending(QStringLiteral("[\\s:;=]+$"));
+    // Plain string work rather than a regular expression: its compiled code would be the one
+    // part of start-up that memory checkers cannot follow.
+    const auto isEnding = [](QChar c) {
+        return c.isSpace() || c == QLatin1Char(':') || c == QLatin1Char(';') ||
+               c == QLatin1Char('=');
+    };
     QString name = caption;
-    name.remove(arrow);
-    name.remove(ending);
+    qsizetype end = name.size();
+    while (end > 0 && name.at(end - 1).isSpace()) {
+        --end;
+    }
+    if (end > 0 && name.at(end - 1) == QLatin1Char('>')) {
+        qsizetype dashes = end - 1;
+        while (dashes > 0 && name.at(dashes - 1) == QLatin1Char('-')) {
+            --dashes;
+        }
+        if (end - 1 - dashes >= 2) {
+            end = dashes;
+        }
+    }
+    while (end > 0 && isEnding(name.at(end - 1))) {
+        --end;
+    }
+    name.truncate(end);
     return name.trimmed();
 }
 

@@ -243,6 +243,9 @@ TEST(CaptionNameTest, KeepsTheWordsAndDropsTheEndingsAndArrows) {
         {"|P(i)-P*(i)|:", "|P(i)-P*(i)|"},
         {"(5,+%)", "(5,+%)"},
         {"M - кол-во", "M - кол-во"}, // a dash inside the words stays
+        {"x ->", "x ->"},             // one dash is no arrow
+        {"a -->  ", "a"},
+        {" :;= ", ""},
         {"", ""},
     };
     for (const auto& entry : cases) {
