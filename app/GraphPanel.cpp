@@ -74,6 +74,8 @@ void GraphPanel::SetTitle(const QString& title) {
     // A title wider than the chart would be elided: it gets a slightly smaller font instead.
     chart_->setTitleFont(FontThatFits(LayoutTitleFont(), title, TitleWidth()));
     chart_->setTitle(title);
+    // Assistive tools read the title as the chart's description.
+    view_->setAccessibleDescription(title);
 }
 
 int GraphPanel::TitleWidth() const {

@@ -11,7 +11,8 @@ namespace orvenna {
 void SetCell(QTableWidget* grid, int column, int row, const QString& text) {
     QTableWidgetItem* item = grid->item(row, column);
     if (item == nullptr) {
-        item = new QTableWidgetItem;
+        // The grid's own kind of cell (the plain one unless the grid names another).
+        item = grid->itemPrototype()->clone();
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         grid->setItem(row, column, item);
     }

@@ -1,11 +1,14 @@
 #include "Main_Form.h"
 
+#include "AccessibleNames.h"
 #include "CaptionFit.h"
+#include "ChartShareMenu.h"
 #include "ErrorDisplay.h"
 #include "FormatReport.h"
 #include "GridCells.h"
 #include "GridCopy.h"
 #include "HypothesisCheck.h"
+#include "KeyboardReach.h"
 #include "ReportFile.h"
 #include "TextFit.h"
 #include "ui_Main_Form.h"
@@ -95,6 +98,7 @@ TMainForm::TMainForm(QWidget* parent, SeedClock clock)
     SetMessageSeam({});
     SetFileNameSeam({});
     AddKeyboardAccess();
+    orvenna::NameControlsForAssistiveTools(*ui_);
     FitTextsToTheirPlaces();
     ConnectHandlers();
     FormCreate(clock ? clock : SecondsOfTheClock);
@@ -160,6 +164,8 @@ void TMainForm::AddKeyboardAccess() {
         button->setAccessibleDescription(key.toString(QKeySequence::NativeText));
     }
     ui_->cGaugeP0->setAccessibleName(ui_->cGaugeP0->toolTip());
+    orvenna::LetTheKeyboardReachEverything(*ui_);
+    new orvenna::ChartShareMenu(ui_->chartGraphs);
 }
 
 void TMainForm::ConnectHandlers() {
