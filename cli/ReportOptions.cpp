@@ -1,5 +1,7 @@
 #include "ReportOptions.h"
 
+#include "QuotedText.h"
+
 #include <array>
 #include <charconv>
 #include <system_error>
@@ -11,7 +13,7 @@ constexpr std::int32_t kMinMCount = 1, kMaxMCount = 95;
 constexpr std::int32_t kMaxTestCount = 100000;
 constexpr std::uint64_t kMaxSeed = 4294967295u;
 
-enum class Option { MCount, Tests, Seed, Alpha, NoCheck, Separator, Output, Help };
+enum class Option { MCount, Tests, Seed, Alpha, NoCheck, Separator, Output, Help, Verify };
 
 struct OptionName {
     std::string_view name;
@@ -28,6 +30,7 @@ constexpr std::array kOptions = {
     OptionName{"--separator", Option::Separator, true},
     OptionName{"--output", Option::Output, true},
     OptionName{"--help", Option::Help, false},
+    OptionName{"--verify", Option::Verify, false},
 };
 
 const OptionName* FindOption(std::string_view name) {
@@ -37,30 +40,6 @@ const OptionName* FindOption(std::string_view name) {
         }
     }
     return nullptr;
-}
-
-// The text between quotes, with control characters spelled out so that the message stays on
-// one line.
-std::string Quoted(std::string_view text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') {
-            quoted += "\\n";
-        } else if (c == '\r') {
-            quoted += "\\r";
-        } else if (c == '\t') {
-            quoted += "\\t";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            constexpr std::string_view kHex = "0123456789abcdef";
-            quoted += "\\x";
-            quoted += kHex[byte >> 4];
-            quoted += kHex[byte & 0x0F];
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "'";
 }
 
 // Digits only: a sign, blanks or a fraction make the text no whole number.
@@ -178,19 +157,35 @@ public:
         case Option::Help:
             options_.help = true;
             break;
+        case Option::Verify:
+            options_.verify = true;
+            break;
         }
     }
 
     ParsedOptions Run(std::span<const std::string_view> args) {
+        bool namesOnly = false;
         for (std::size_t i = 0; i < args.size(); ++i) {
+            arguments_ = i;
             const std::string_view arg = args[i];
+            if (namesOnly) {
+                AddName(arg);
+                continue;
+            }
+            if (arg == "--") {
+                namesOnly = true;
+                continue;
+            }
             if (arg == "-h") {
                 options_.help = true;
                 continue;
             }
             if (!arg.starts_with("--")) {
-                Fail(arg.size() > 1 && arg.starts_with("-") ? "unknown option " + Quoted(arg)
-                                                            : "unexpected argument " + Quoted(arg));
+                if (arg.size() > 1 && arg.starts_with("-")) {
+                    Fail("unknown option " + Quoted(arg));
+                } else {
+                    AddName(arg);
+                }
                 continue;
             }
             const std::size_t equals = arg.find('=');
@@ -228,8 +223,17 @@ public:
             help.help = true;
             return help;
         }
+        // A name is a stray argument unless reports are to be checked; it is the first fault
+        // only when it stood before every other one.
+        if (!options_.verify && !options_.files.empty() &&
+            (error_.empty() || firstNameAt_ < errorAt_)) {
+            return OptionsError{"unexpected argument " + Quoted(options_.files.front())};
+        }
         if (!error_.empty()) {
             return OptionsError{error_};
+        }
+        if (options_.verify) {
+            return VerifyOptions();
         }
         for (const OptionName& option : kOptions) {
             const bool required = option.option == Option::MCount || option.option == Option::Tests;
@@ -245,12 +249,41 @@ private:
     void Fail(std::string message) {
         if (error_.empty()) {
             error_ = std::move(message);
+            errorAt_ = arguments_;
         }
+    }
+
+    void AddName(std::string_view name) {
+        if (options_.files.empty()) {
+            firstNameAt_ = arguments_;
+        }
+        options_.files.emplace_back(name);
+    }
+
+    // Checking reports makes no run, so none of a run's options has a place beside it.
+    ParsedOptions VerifyOptions() const {
+        for (const OptionName& option : kOptions) {
+            const bool ofARun = option.option != Option::Verify && option.option != Option::Help;
+            if (ofARun && seen_[static_cast<std::size_t>(option.option)]) {
+                return OptionsError{"option --verify takes report names only, not " +
+                                    std::string(option.name)};
+            }
+        }
+        if (options_.files.empty()) {
+            return OptionsError{"option --verify needs the name of at least one report"};
+        }
+        ReportOptions verify;
+        verify.verify = true;
+        verify.files = options_.files;
+        return verify;
     }
 
     ReportOptions options_;
     std::array<bool, kOptions.size()> seen_{};
     std::string error_;
+    std::size_t arguments_ = 0; // arguments looked at so far, to order the faults
+    std::size_t errorAt_ = 0;
+    std::size_t firstNameAt_ = 0;
 };
 
 } // namespace
@@ -279,9 +312,16 @@ std::string_view ReportUsage() {
            "                 report is complete (default: standard output)\n"
            "  --help         print this text\n"
            "\n"
+           "Usage: orvenna-report --verify FILE...\n"
+           "Checks saved reports: each is made again from its M, N, counts and a, and compared\n"
+           "line by line. One line per file: consistent, the first line that differs, or why\n"
+           "it is not a report.\n"
+           "\n"
            "A value may also follow '=' (--seed=42); one that starts with \"--\" must.\n"
            "A message the window would show in a box goes to standard error.\n"
-           "Exit status: 0 the report is written, 1 it could not be written, 2 bad arguments.\n";
+           "Exit status: 0 the report is written, 1 it could not be written, 2 bad arguments.\n"
+           "With --verify: 0 every file is consistent, 1 some file differs, 2 some file is not\n"
+           "a report or cannot be read, or bad arguments.\n";
 }
 
 } // namespace orvenna
