@@ -9,6 +9,30 @@ std::string Line(int number) {
     return "line " + std::to_string(number);
 }
 
+std::string LineContents(ReportLine line) {
+    switch (line) {
+    case ReportLine::Heading:
+        return "the report's first line";
+    case ReportLine::MCount:
+        return "the number of winning tickets";
+    case ReportLine::TestCount:
+        return "the number of tests";
+    case ReportLine::Counts:
+        return "the six counts n(i)";
+    case ReportLine::Probabilities:
+        return "the six probabilities P(i)";
+    case ReportLine::LastOfRun:
+        return "the value B";
+    case ReportLine::CheckHeading:
+        return "the heading of the check";
+    case ReportLine::RejectProb:
+        return "the rejection probability a";
+    case ReportLine::None:
+        break;
+    }
+    return "what the report has there";
+}
+
 std::string NotAReportText(const NotAReport& fault) {
     switch (fault.reason) {
     case NotReportReason::Empty:
@@ -20,7 +44,7 @@ std::string NotAReportText(const NotAReport& fault) {
     case NotReportReason::Truncated:
         return "the file ends before " + Line(fault.line) + ", where the report goes on";
     case NotReportReason::Unreadable:
-        return Line(fault.line) + " does not hold " + std::string(fault.what);
+        return Line(fault.line) + " does not hold " + LineContents(fault.what);
     case NotReportReason::MOutOfRange:
         return "M on " + Line(fault.line) + " is outside 1 to 95";
     case NotReportReason::NOutOfRange:

@@ -13,18 +13,18 @@ constexpr std::int64_t kMaxTestCount = 100000;
 struct Label {
     std::string_view text;
     int line;
-    std::string_view what;
+    ReportLine what;
 };
-constexpr Label kHeading{"Task and Experemental Parametrs:", 1, "the report's first line"};
-constexpr Label kMLabel{"  * Win tickets count: ", 2, "the number of winning tickets"};
-constexpr Label kNLabel{"  * A Number of tests: ", 3, "the number of tests"};
-constexpr Label kCountsLabel{"n(i):        | ", 8, "the six counts n(i)"};
-constexpr Label kProbLabel{"P(i):        | ", 10, "the six probabilities P(i)"};
-constexpr Label kLastRunLabel{"B = max |F(y)-F*(y)| = ", 26, "the value B"};
+constexpr Label kHeading{"Task and Experemental Parametrs:", 1, ReportLine::Heading};
+constexpr Label kMLabel{"  * Win tickets count: ", 2, ReportLine::MCount};
+constexpr Label kNLabel{"  * A Number of tests: ", 3, ReportLine::TestCount};
+constexpr Label kCountsLabel{"n(i):        | ", 8, ReportLine::Counts};
+constexpr Label kProbLabel{"P(i):        | ", 10, ReportLine::Probabilities};
+constexpr Label kLastRunLabel{"B = max |F(y)-F*(y)| = ", 26, ReportLine::LastOfRun};
 constexpr Label kCheckLabel{"Checking hypothesis about gyper-geometry distribution", 28,
-                            "the heading of the check"};
+                            ReportLine::CheckHeading};
 constexpr Label kRejectLabel{"Probability of Rejecting Hypothesis - a = ", 29,
-                             "the rejection probability a"};
+                             ReportLine::RejectProb};
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -158,7 +158,7 @@ private:
         const bool endedEarly = lines_.size() < static_cast<std::size_t>(label.line);
         fault_ = NotAReport{endedEarly ? NotReportReason::Truncated : NotReportReason::Unreadable,
                             endedEarly ? static_cast<int>(lines_.size()) + 1 : label.line,
-                            endedEarly ? std::string_view() : label.what};
+                            endedEarly ? ReportLine::None : label.what};
         return std::nullopt;
     }
 
@@ -247,7 +247,7 @@ private:
     std::vector<FileLine> lines_;
     std::size_t next_ = 0;
     int foundLine_ = 0;
-    NotAReport fault_{NotReportReason::Unreadable, 0, {}};
+    NotAReport fault_{NotReportReason::Unreadable, 0, ReportLine::None};
 };
 
 } // namespace

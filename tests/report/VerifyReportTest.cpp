@@ -94,6 +94,7 @@ struct ExpectedVerdict {
     std::string found;
     std::optional<std::string> expected;
     bool lfLineEnds = false;
+    ReportLine what = ReportLine::None; // the line a file cannot be read by
 };
 
 struct VerdictCase {
@@ -112,8 +113,9 @@ ExpectedVerdict Consistent(bool lf = false) {
 ExpectedVerdict Differs(int line, std::string found, std::optional<std::string> expected) {
     return {std::nullopt, line, std::move(found), std::move(expected), false};
 }
-ExpectedVerdict NotReport(NotReportReason reason, int line = 0) {
-    return {reason, line, {}, std::nullopt, false};
+ExpectedVerdict NotReport(NotReportReason reason, int line = 0,
+                          ReportLine what = ReportLine::None) {
+    return {reason, line, {}, std::nullopt, false, what};
 }
 
 class VerdictTest : public ::testing::TestWithParam<VerdictCase> {};
@@ -126,6 +128,7 @@ TEST_P(VerdictTest, GivesItsVerdict) {
         const auto& notReport = std::get<NotAReport>(verdict);
         EXPECT_EQ(notReport.reason, *c.verdict.notReport);
         EXPECT_EQ(notReport.line, c.verdict.line);
+        EXPECT_EQ(notReport.what, c.verdict.what);
         return;
     }
     ASSERT_TRUE(std::holds_alternative<VerifiedReport>(verdict))
@@ -250,6 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
                         return full.substr(0, full.find("Probability of Rejecting"));
                     },
                     NotReport(NotReportReason::Truncated, 29)},
+        VerdictCase{"CheckWithoutItsRejectLine",
+                    [] { return WithLine(FullReport(), 29, "a was here"); },
+                    NotReport(NotReportReason::Unreadable, 29, ReportLine::RejectProb)},
         VerdictCase{"MAboveRange",
                     [] { return ReplaceAll(FullReport(), "count: 7 of", "count: 96 of"); },
                     NotReport(NotReportReason::MOutOfRange, 2)},
@@ -270,17 +276,17 @@ INSTANTIATE_TEST_SUITE_P(
                     NotReport(NotReportReason::NOutOfRange, 3)},
         VerdictCase{"CountNotANumber",
                     [] { return ReplaceAll(FullReport(), "| 28       |", "| 2x       |"); },
-                    NotReport(NotReportReason::Unreadable, 8)},
+                    NotReport(NotReportReason::Unreadable, 8, ReportLine::Counts)},
         VerdictCase{"NegativeCount",
                     [] { return ReplaceAll(FullReport(), "| 28       |", "| -28      |"); },
-                    NotReport(NotReportReason::Unreadable, 8)},
+                    NotReport(NotReportReason::Unreadable, 8, ReportLine::Counts)},
         VerdictCase{"NoCountRow", [] { return WithLine(FullReport(), 8, "n(i) gone"); },
-                    NotReport(NotReportReason::Unreadable, 8)},
+                    NotReport(NotReportReason::Unreadable, 8, ReportLine::Counts)},
         VerdictCase{"ProbabilityWithoutSeparator",
                     [] { return ReplaceAll(FullReport(), "| 0,690304 |", "| 00690304 |"); },
-                    NotReport(NotReportReason::Unreadable, 10)},
+                    NotReport(NotReportReason::Unreadable, 10, ReportLine::Probabilities)},
         VerdictCase{"SomeOtherText", [] { return std::string("hello\r\nworld\r\n"); },
-                    NotReport(NotReportReason::Unreadable, 1)},
+                    NotReport(NotReportReason::Unreadable, 1, ReportLine::Heading)},
         VerdictCase{"FirstLineOnly", [] { return std::string("Task and Experemental Parametrs:\n"); },
                     NotReport(NotReportReason::Truncated, 2)},
         VerdictCase{"LongOtherText",
@@ -291,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                         }
                         return text;
                     },
-                    NotReport(NotReportReason::Unreadable, 2)}),
+                    NotReport(NotReportReason::Unreadable, 2, ReportLine::MCount)}),
     [](const ::testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });
 
 // Counts that reach N exactly leave no draw outside the intervals; fewer leave the rest there.
