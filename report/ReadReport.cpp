@@ -32,6 +32,9 @@ bool IsDigit(char c) {
 
 // Length of the UTF-8 sequence that starts at `text`, or 0 when it is not a valid one.
 std::size_t Utf8SequenceLength(std::string_view text) {
+    if (text.empty()) {
+        return 0;
+    }
     const auto lead = static_cast<unsigned char>(text[0]);
     std::size_t length = 0;
     unsigned char low = 0x80, high = 0xBF; // the second byte's range
@@ -227,9 +230,10 @@ private:
                             std::all_of(cell.end() - kDecimals, cell.end(), IsDigit);
         const std::string_view middle =
             shaped ? cell.substr(1, cell.size() - kDecimals - 1) : std::string_view();
-        const bool usable = middle.size() <= 4 && Utf8SequenceLength(middle) == middle.size() &&
+        const bool usable = !middle.empty() && middle.size() <= 4 &&
+                            Utf8SequenceLength(middle) == middle.size() &&
                             middle.find_first_of("0123456789 |\t\r") == std::string_view::npos;
-        if (middle.empty() || !usable) {
+        if (!usable) {
             Unreadable(kProbLabel);
             return false;
         }
