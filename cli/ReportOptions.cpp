@@ -2,8 +2,14 @@
 
 #include "QuotedText.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
 #include <array>
 #include <charconv>
+#include <map>
 #include <system_error>
 
 namespace orvenna {
@@ -32,6 +38,14 @@ constexpr std::array kOptions = {
     OptionName{"--help", Option::Help, false},
     OptionName{"--verify", Option::Verify, false},
 };
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Bytes(const QString& text) {
+    return text.toLatin1().toStdString();
+}
 
 const OptionName* FindOption(std::string_view name) {
     for (const OptionName& option : kOptions) {
@@ -164,58 +178,47 @@ public:
     }
 
     ParsedOptions Run(std::span<const std::string_view> args) {
+        const QStringList tokens = Tokens(args);
+        QCommandLineParser parser;
+        for (const OptionName& option : kOptions) {
+            const QString name = Latin1(option.name.substr(2));
+            const QStringList names = option.option == Option::Help
+                                          ? QStringList{QStringLiteral("h"), name}
+                                          : QStringList{name};
+            parser.addOption(option.takesValue
+                                 ? QCommandLineOption(names, QString(), QStringLiteral("value"))
+                                 : QCommandLineOption(names));
+        }
+        // Its faults come out below in this program's words, each where it stands.
+        parser.parse(tokens);
+        const QStringList unknown = parser.unknownOptionNames();
+        const QStringList names = parser.positionalArguments();
+        qsizetype namesTaken = 0;
+        std::map<QString, qsizetype> valuesTaken;
         bool namesOnly = false;
-        for (std::size_t i = 0; i < args.size(); ++i) {
-            arguments_ = i;
-            const std::string_view arg = args[i];
-            if (namesOnly) {
-                AddName(arg);
-                continue;
-            }
-            if (arg == "--") {
+        for (qsizetype t = 1; t < tokens.size(); ++t) {
+            arguments_ = tokenAt_[static_cast<std::size_t>(t - 1)];
+            const QString& token = tokens[t];
+            const bool option =
+                !namesOnly && token.size() > 1 && token.startsWith(QLatin1Char('-'));
+            if (!namesOnly && token == QLatin1String("--")) {
                 namesOnly = true;
-                continue;
-            }
-            if (arg == "-h") {
-                options_.help = true;
-                continue;
-            }
-            if (!arg.starts_with("--")) {
-                if (arg.size() > 1 && arg.starts_with("-")) {
-                    Fail("unknown option " + Quoted(arg));
-                } else {
-                    AddName(arg);
+            } else if (!option) {
+                AddName(Bytes(names.value(namesTaken++)));
+            } else if (!token.startsWith(QLatin1String("--"))) {
+                if (token != QLatin1String("-h")) {
+                    Fail("unknown option " + Quoted(Bytes(token)));
                 }
-                continue;
-            }
-            const std::size_t equals = arg.find('=');
-            const std::string_view name = arg.substr(0, equals);
-            const OptionName* option = FindOption(name);
-            if (option == nullptr) {
-                Fail("unknown option " + Quoted(name));
-                continue;
-            }
-            const auto index = static_cast<std::size_t>(option->option);
-            if (seen_[index] && option->option != Option::Help) {
-                Fail("option " + std::string(name) + " is given more than once");
-                continue;
-            }
-            seen_[index] = true;
-            std::string_view value;
-            if (!option->takesValue) {
-                if (equals != std::string_view::npos) {
-                    Fail("option " + std::string(name) + " takes no value");
-                    continue;
-                }
-            } else if (equals != std::string_view::npos) {
-                value = arg.substr(equals + 1);
-            } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
-                value = args[++i];
             } else {
-                Fail("option " + std::string(name) + " needs a value");
-                continue;
+                const QString name = token.mid(2).section(QLatin1Char('='), 0, 0);
+                const OptionName* found = FindOption("--" + Bytes(name));
+                if (found == nullptr || unknown.contains(name)) {
+                    Fail("unknown option " + Quoted("--" + Bytes(name)));
+                } else {
+                    Take(*found, token.contains(QLatin1Char('=')),
+                         Bytes(parser.values(name).value(valuesTaken[name]++)));
+                }
             }
-            Apply(*option, value);
         }
 
         if (options_.help) {
@@ -245,6 +248,55 @@ public:
     }
 
 private:
+    // The arguments as QCommandLineParser is given them: each byte one Latin-1 character, so
+    // that a value that is no UTF-8 comes back unchanged, and every value of an option after
+    // '=' in the option's own argument. The parser would take the next argument as the value
+    // whatever it is; here one that starts with "--" is the next option, and the option lacks
+    // its value. --help and -h are noted wherever they stand, even in place of a value.
+    QStringList Tokens(std::span<const std::string_view> args) {
+        QStringList tokens = {QStringLiteral("orvenna-report")};
+        bool namesOnly = false;
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            arguments_ = i;
+            const std::string_view arg = args[i];
+            namesOnly = namesOnly || arg == "--";
+            const OptionName* option = namesOnly ? nullptr : FindOption(arg);
+            if (option != nullptr && option->option == Option::Help) {
+                options_.help = true;
+            }
+            if (arg == "-h") {
+                options_.help = true;
+            }
+            if (option != nullptr && option->takesValue) {
+                if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                    tokens.append(Latin1(arg) + QLatin1Char('=') + Latin1(args[i + 1]));
+                    tokenAt_.push_back(++i); // a fault in the value stands at the value
+                } else {
+                    Fail("option " + std::string(arg) + " needs a value");
+                }
+                continue;
+            }
+            tokens.append(Latin1(arg));
+            tokenAt_.push_back(i);
+        }
+        return tokens;
+    }
+
+    // One option as given: whether it came with '=', and its value.
+    void Take(const OptionName& option, bool withEquals, const std::string& value) {
+        const auto index = static_cast<std::size_t>(option.option);
+        if (seen_[index] && option.option != Option::Help) {
+            Fail("option " + std::string(option.name) + " is given more than once");
+            return;
+        }
+        seen_[index] = true;
+        if (!option.takesValue && withEquals) {
+            Fail("option " + std::string(option.name) + " takes no value");
+            return;
+        }
+        Apply(option, value);
+    }
+
     // Keeps the first fault; later ones are not reported.
     void Fail(std::string message) {
         if (error_.empty()) {
@@ -284,6 +336,7 @@ private:
     std::size_t arguments_ = 0; // arguments looked at so far, to order the faults
     std::size_t errorAt_ = 0;
     std::size_t firstNameAt_ = 0;
+    std::vector<std::size_t> tokenAt_; // the argument each token of the parser stands for
 };
 
 } // namespace

@@ -101,6 +101,15 @@ std::vector<GoodArguments> AllGoodArguments() {
     cases.push_back(
         {"OutputNamedDash", {"--mcount", "7", "--tests", "100", "--output", "-"}, dash});
 
+    ReportOptions equalsInValue = Options(7, 100);
+    equalsInValue.rejectText = "a=b";
+    cases.push_back({"EqualsInASeparateValue",
+                     {"--mcount", "7", "--tests", "100", "--alpha", "a=b"},
+                     equalsInValue});
+    cases.push_back({"EqualsInAValueAfterEquals",
+                     {"--mcount", "7", "--tests", "100", "--alpha=a=b"},
+                     equalsInValue});
+
     ReportOptions verify;
     verify.verify = true;
     verify.files = {"a.ORV", "b.orv"};
