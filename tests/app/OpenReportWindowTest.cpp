@@ -395,6 +395,16 @@ INSTANTIATE_TEST_SUITE_P(
                                       "directory")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Drags `data` onto the middle of `target` and drops it there; true when both were taken.
+bool DragAndDrop(QWidget* target, const QMimeData& data) {
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return enter.isAccepted() && drop.isAccepted();
+}
+
 TEST_F(OpenReportTest, CancelledOpenChangesNothing) {
     Click("spbtnExpRun");
     const auto before = Shown(window_);
@@ -413,13 +423,7 @@ TEST_F(OpenReportTest, DroppedFileIsOpened) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     data.setText(path);
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_TRUE(DragAndDrop(target, data));
     EXPECT_EQ(openDialogs_, 0);
     EXPECT_TRUE(messages_.isEmpty());
     EXPECT_EQ(Find<QLineEdit>("edMCount")->text(), QStringLiteral("7"));
@@ -433,12 +437,7 @@ TEST_F(OpenReportTest, DraggedTextGoesToTheBoxItself) {
     target->clear();
     QMimeData data;
     data.setText(QStringLiteral("0,2"));
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
+    EXPECT_TRUE(DragAndDrop(target, data));
     EXPECT_EQ(target->text(), QStringLiteral("0,2"));
     EXPECT_FALSE(window_.State().ExpDone);
     EXPECT_TRUE(messages_.isEmpty());
