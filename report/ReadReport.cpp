@@ -119,15 +119,16 @@ public:
         if (!m) {
             return fault_;
         }
+        const int mLine = foundLine_;
         const auto n = ReadNumberLine(kNLabel);
         if (!n) {
             return fault_;
         }
         if (*m < kMinMCount || *m > kMaxMCount) {
-            return NotAReport{NotReportReason::MOutOfRange, kMLabel.line, {}};
+            return NotAReport{NotReportReason::MOutOfRange, mLine, {}};
         }
         if (*n < 0 || *n > kMaxTestCount) {
-            return NotAReport{NotReportReason::NOutOfRange, kNLabel.line, {}};
+            return NotAReport{NotReportReason::NOutOfRange, foundLine_, {}};
         }
         contents.mCount = static_cast<std::int32_t>(*m);
         contents.testCount = static_cast<std::int32_t>(*n);

@@ -262,6 +262,13 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"MZero",
                     [] { return ReplaceAll(FullReport(), "count: 7 of", "count: 0 of"); },
                     NotReport(NotReportReason::MOutOfRange, 2)},
+        // Lines are named where the file has them, not where a report would.
+        VerdictCase{"NAboveRangeAfterAnInsertedLine",
+                    [] {
+                        return ReplaceAll(FullReport(), "  * A Number of tests: 100; ",
+                                          "inserted\r\n  * A Number of tests: 100001; ");
+                    },
+                    NotReport(NotReportReason::NOutOfRange, 4)},
         VerdictCase{"NAboveRange",
                     [] { return ReplaceAll(FullReport(), "tests: 100;", "tests: 100001;"); },
                     NotReport(NotReportReason::NOutOfRange, 3)},
