@@ -10,10 +10,10 @@
 #include "HypothesisCheck.h"
 #include "KeyboardReach.h"
 #include "ReportFile.h"
+#include "ReportOpening.h"
 #include "TextFit.h"
 #include "ui_Main_Form.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QLineSeries>
 #include <QLocale>
@@ -97,11 +97,13 @@ TMainForm::TMainForm(QWidget* parent, SeedClock clock)
     SetUpWindow();
     SetMessageSeam({});
     SetFileNameSeam({});
+    SetOpenFileNameSeam({});
     AddKeyboardAccess();
     orvenna::NameControlsForAssistiveTools(*ui_);
     FitTextsToTheirPlaces();
     ConnectHandlers();
     FormCreate(clock ? clock : SecondsOfTheClock);
+    AddReportOpening();
 }
 
 TMainForm::~TMainForm() = default;
@@ -245,7 +247,7 @@ int TMainForm::ReadTestCount() {
 }
 
 std::string TMainForm::DecimalSeparator() const {
-    return QLocale().decimalPoint().toStdString();
+    return reportSeparator_ ? *reportSeparator_ : QLocale().decimalPoint().toStdString();
 }
 
 void TMainForm::SetCaption(QLabel* label, const QString& caption) {
@@ -267,6 +269,7 @@ void TMainForm::ClearCheckOutputs() {
 void TMainForm::spbtnExpRunClick() {
     const int m = ui_->tbMCount->value();
     const int n = ReadTestCount();
+    reportSeparator_.reset();
     ClearCheckOutputs();
     const orvenna::RunTexts texts =
         orvenna::RunExperiment(state_, m, n, generator_, DecimalSeparator());
@@ -353,17 +356,20 @@ void TMainForm::SwitchGraphs(const QRadioButton* button, const QString& theoreti
 void TMainForm::spbtnChkDistrClick() {
     const std::optional<orvenna::CheckOutcome> outcome = orvenna::CheckHypothesis(
         state_, ui_->edRejectProb->text().toStdString(), DecimalSeparator());
-    if (!outcome) {
-        return;
+    if (outcome) {
+        ShowCheckOutcome(*outcome);
     }
+}
+
+void TMainForm::ShowCheckOutcome(const orvenna::CheckOutcome& outcome) {
     // R0 and P0 stand in the window while a message about a is up.
-    SetBoxText(ui_->edExpR0, Text(outcome->r0Text));
-    SetBoxText(ui_->edProbRecv, Text(outcome->p0Text));
-    if (!outcome->message.empty()) {
-        showMessage_(Text(outcome->message));
+    SetBoxText(ui_->edExpR0, Text(outcome.r0Text));
+    SetBoxText(ui_->edProbRecv, Text(outcome.p0Text));
+    if (!outcome.message.empty()) {
+        showMessage_(Text(outcome.message));
     }
-    ui_->cGaugeP0->setValue(outcome->gauge);
-    if (outcome->accepted) {
+    ui_->cGaugeP0->setValue(outcome.gauge);
+    if (outcome.accepted) {
         SetCaption(ui_->labDecision, QStringLiteral("ПРИНЯТО"));
         SetTextColour(ui_->labDecision, kGreen);
         SetGaugeColour(ui_->cGaugeP0, kBlue);
@@ -423,11 +429,7 @@ QString TMainForm::AskSaveFileName() {
         saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
         saveDialog_->setFileMode(QFileDialog::AnyFile);
         saveDialog_->setNameFilter(QStringLiteral("Orvenna (*.ORV)"));
-        // Reports go to ~/Saved when the user keeps one; the program never creates it.
-        const QDir home = QDir::home();
-        saveDialog_->setDirectory(home.exists(QStringLiteral("Saved"))
-                                      ? home.filePath(QStringLiteral("Saved"))
-                                      : home.path());
+        saveDialog_->setDirectory(orvenna::ReportFolder());
     } else if (!lastSavedName_.isEmpty()) {
         saveDialog_->selectFile(lastSavedName_);
     }

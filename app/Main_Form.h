@@ -4,6 +4,7 @@
 #include "ExperimentState.h"
 #include "FormatReport.h"
 #include "GraphPanel.h"
+#include "HypothesisCheck.h"
 #include "LotteryGenerator.h"
 
 #include <QString>
@@ -12,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace Ui {
 class TMainForm;
@@ -20,6 +23,9 @@ class QFileDialog;
 class QLabel;
 class QRadioButton;
 class QTableWidget;
+namespace orvenna {
+struct VerifiedReport;
+}
 
 // The program's one window: reads its controls, calls the model, writes the texts back.
 class TMainForm : public QWidget {
@@ -38,6 +44,13 @@ public:
 
     void SetMessageSeam(MessageSeam seam);
     void SetFileNameSeam(FileNameSeam seam);
+    // Asks for the name of a report to open; an empty result means the user cancelled.
+    void SetOpenFileNameSeam(FileNameSeam seam);
+
+    // Shows the saved report `path` as if its run and check had just been made, and says so
+    // when the file differs from that report. A file that is no report changes nothing in the
+    // window. Returns whether the report is shown.
+    bool OpenReport(const QString& path);
 
     const orvenna::ExperimentState& State() const { return state_; }
     const orvenna::GraphPanel& Graphs() const { return graphs_; }
@@ -53,6 +66,7 @@ public slots:
     void spbtnSavDatClick();
     void rbtnPolyDistrClick();
     void rbtnFuncDistrClick();
+    void OpenReportClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,6 +80,10 @@ private:
     int ReadTestCount();
     void ShowRunTexts(const orvenna::RunTexts& texts);
     void ClearCheckOutputs();
+    void ShowCheckOutcome(const orvenna::CheckOutcome& outcome);
+    void AddReportOpening();
+    void ShowOpenedReport(const orvenna::VerifiedReport& report);
+    QString AskOpenFileName();
     void SetCaption(QLabel* label, const QString& caption);
     // The legend's texts for a chart mode, and the chart itself once there has been a run.
     void SwitchGraphs(const QRadioButton* button, const QString& theoretical,
@@ -82,6 +100,10 @@ private:
     FileNameSeam askFileName_;
     QFileDialog* saveDialog_ = nullptr; // SaveDialog, made at the first save
     QString lastSavedName_;
+    FileNameSeam askOpenName_;
+    QFileDialog* openDialog_ = nullptr; // OpenDialog, made at the first opening
+    // The separator of an opened report's numbers, kept until the next run.
+    std::optional<std::string> reportSeparator_;
     bool centred_ = false;
 };
 

@@ -2,6 +2,8 @@
 #include "Main_Form.h"
 #include "WindowFonts.h"
 
+#include <QStringList>
+
 #include <exception>
 
 int main(int argc, char* argv[]) {
@@ -13,6 +15,11 @@ int main(int argc, char* argv[]) {
         TMainForm window;
         MainForm = &window;
         window.show();
+        // `orvenna FILE`, as a file manager starts it for a report, opens that report.
+        const QStringList arguments = QApplication::arguments();
+        if (arguments.size() > 1) {
+            orvenna::RunShowingErrors([&] { window.OpenReport(arguments.at(1)); });
+        }
         const int status = QApplication::exec();
         MainForm = nullptr;
         return status;

@@ -1,7 +1,15 @@
 #include "ReportOptions.h"
 
+#include "QuotedText.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
 #include <array>
 #include <charconv>
+#include <map>
 #include <system_error>
 
 namespace orvenna {
@@ -11,7 +19,7 @@ constexpr std::int32_t kMinMCount = 1, kMaxMCount = 95;
 constexpr std::int32_t kMaxTestCount = 100000;
 constexpr std::uint64_t kMaxSeed = 4294967295u;
 
-enum class Option { MCount, Tests, Seed, Alpha, NoCheck, Separator, Output, Help };
+enum class Option { MCount, Tests, Seed, Alpha, NoCheck, Separator, Output, Help, Verify };
 
 struct OptionName {
     std::string_view name;
@@ -28,7 +36,16 @@ constexpr std::array kOptions = {
     OptionName{"--separator", Option::Separator, true},
     OptionName{"--output", Option::Output, true},
     OptionName{"--help", Option::Help, false},
+    OptionName{"--verify", Option::Verify, false},
 };
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Bytes(const QString& text) {
+    return text.toLatin1().toStdString();
+}
 
 const OptionName* FindOption(std::string_view name) {
     for (const OptionName& option : kOptions) {
@@ -37,30 +54,6 @@ const OptionName* FindOption(std::string_view name) {
         }
     }
     return nullptr;
-}
-
-// The text between quotes, with control characters spelled out so that the message stays on
-// one line.
-std::string Quoted(std::string_view text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') {
-            quoted += "\\n";
-        } else if (c == '\r') {
-            quoted += "\\r";
-        } else if (c == '\t') {
-            quoted += "\\t";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            constexpr std::string_view kHex = "0123456789abcdef";
-            quoted += "\\x";
-            quoted += kHex[byte >> 4];
-            quoted += kHex[byte & 0x0F];
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "'";
 }
 
 // Digits only: a sign, blanks or a fraction make the text no whole number.
@@ -178,49 +171,54 @@ public:
         case Option::Help:
             options_.help = true;
             break;
+        case Option::Verify:
+            options_.verify = true;
+            break;
         }
     }
 
     ParsedOptions Run(std::span<const std::string_view> args) {
-        for (std::size_t i = 0; i < args.size(); ++i) {
-            const std::string_view arg = args[i];
-            if (arg == "-h") {
-                options_.help = true;
-                continue;
-            }
-            if (!arg.starts_with("--")) {
-                Fail(arg.size() > 1 && arg.starts_with("-") ? "unknown option " + Quoted(arg)
-                                                            : "unexpected argument " + Quoted(arg));
-                continue;
-            }
-            const std::size_t equals = arg.find('=');
-            const std::string_view name = arg.substr(0, equals);
-            const OptionName* option = FindOption(name);
-            if (option == nullptr) {
-                Fail("unknown option " + Quoted(name));
-                continue;
-            }
-            const auto index = static_cast<std::size_t>(option->option);
-            if (seen_[index] && option->option != Option::Help) {
-                Fail("option " + std::string(name) + " is given more than once");
-                continue;
-            }
-            seen_[index] = true;
-            std::string_view value;
-            if (!option->takesValue) {
-                if (equals != std::string_view::npos) {
-                    Fail("option " + std::string(name) + " takes no value");
-                    continue;
+        const QStringList tokens = Tokens(args);
+        QCommandLineParser parser;
+        for (const OptionName& option : kOptions) {
+            const QString name = Latin1(option.name.substr(2));
+            const QStringList names = option.option == Option::Help
+                                          ? QStringList{QStringLiteral("h"), name}
+                                          : QStringList{name};
+            parser.addOption(option.takesValue
+                                 ? QCommandLineOption(names, QString(), QStringLiteral("value"))
+                                 : QCommandLineOption(names));
+        }
+        // Its faults come out below in this program's words, each where it stands.
+        parser.parse(tokens);
+        const QStringList unknown = parser.unknownOptionNames();
+        const QStringList names = parser.positionalArguments();
+        qsizetype namesTaken = 0;
+        std::map<QString, qsizetype> valuesTaken;
+        bool namesOnly = false;
+        for (qsizetype t = 1; t < tokens.size(); ++t) {
+            arguments_ = tokenAt_[static_cast<std::size_t>(t - 1)];
+            const QString& token = tokens[t];
+            const bool option =
+                !namesOnly && token.size() > 1 && token.startsWith(QLatin1Char('-'));
+            if (!namesOnly && token == QLatin1String("--")) {
+                namesOnly = true;
+            } else if (!option) {
+                AddName(Bytes(names.value(namesTaken++)));
+            } else if (!token.startsWith(QLatin1String("--"))) {
+                if (token != QLatin1String("-h")) {
+                    Fail("unknown option " + Quoted(Bytes(token)));
                 }
-            } else if (equals != std::string_view::npos) {
-                value = arg.substr(equals + 1);
-            } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
-                value = args[++i];
             } else {
-                Fail("option " + std::string(name) + " needs a value");
-                continue;
+                const QString name = token.mid(2).section(QLatin1Char('='), 0, 0);
+                const OptionName* found = FindOption("--" + Bytes(name));
+                if (found == nullptr || unknown.contains(name)) {
+                    Fail("unknown option " + Quoted("--" + Bytes(name)));
+                } else {
+                    Take(*found, token.contains(QLatin1Char('=')),
+                         Bytes(parser.values(name).value(valuesTaken[name]++)));
+                }
             }
-            Apply(*option, value);
         }
 
         if (options_.help) {
@@ -228,8 +226,17 @@ public:
             help.help = true;
             return help;
         }
+        // A name is a stray argument unless reports are to be checked; it is the first fault
+        // only when it stood before every other one.
+        if (!options_.verify && !options_.files.empty() &&
+            (error_.empty() || firstNameAt_ < errorAt_)) {
+            return OptionsError{"unexpected argument " + Quoted(options_.files.front())};
+        }
         if (!error_.empty()) {
             return OptionsError{error_};
+        }
+        if (options_.verify) {
+            return VerifyOptions();
         }
         for (const OptionName& option : kOptions) {
             const bool required = option.option == Option::MCount || option.option == Option::Tests;
@@ -241,16 +248,95 @@ public:
     }
 
 private:
+    // The arguments as QCommandLineParser is given them: each byte one Latin-1 character, so
+    // that a value that is no UTF-8 comes back unchanged, and every value of an option after
+    // '=' in the option's own argument. The parser would take the next argument as the value
+    // whatever it is; here one that starts with "--" is the next option, and the option lacks
+    // its value. --help and -h are noted wherever they stand, even in place of a value.
+    QStringList Tokens(std::span<const std::string_view> args) {
+        QStringList tokens = {QStringLiteral("orvenna-report")};
+        bool namesOnly = false;
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            arguments_ = i;
+            const std::string_view arg = args[i];
+            namesOnly = namesOnly || arg == "--";
+            const OptionName* option = namesOnly ? nullptr : FindOption(arg);
+            if (option != nullptr && option->option == Option::Help) {
+                options_.help = true;
+            }
+            if (arg == "-h") {
+                options_.help = true;
+            }
+            if (option != nullptr && option->takesValue) {
+                if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                    tokens.append(Latin1(arg) + QLatin1Char('=') + Latin1(args[i + 1]));
+                    tokenAt_.push_back(++i); // a fault in the value stands at the value
+                } else {
+                    Fail("option " + std::string(arg) + " needs a value");
+                }
+                continue;
+            }
+            tokens.append(Latin1(arg));
+            tokenAt_.push_back(i);
+        }
+        return tokens;
+    }
+
+    // One option as given: whether it came with '=', and its value.
+    void Take(const OptionName& option, bool withEquals, const std::string& value) {
+        const auto index = static_cast<std::size_t>(option.option);
+        if (seen_[index] && option.option != Option::Help) {
+            Fail("option " + std::string(option.name) + " is given more than once");
+            return;
+        }
+        seen_[index] = true;
+        if (!option.takesValue && withEquals) {
+            Fail("option " + std::string(option.name) + " takes no value");
+            return;
+        }
+        Apply(option, value);
+    }
+
     // Keeps the first fault; later ones are not reported.
     void Fail(std::string message) {
         if (error_.empty()) {
             error_ = std::move(message);
+            errorAt_ = arguments_;
         }
+    }
+
+    void AddName(std::string_view name) {
+        if (options_.files.empty()) {
+            firstNameAt_ = arguments_;
+        }
+        options_.files.emplace_back(name);
+    }
+
+    // Checking reports makes no run, so none of a run's options has a place beside it.
+    ParsedOptions VerifyOptions() const {
+        for (const OptionName& option : kOptions) {
+            const bool ofARun = option.option != Option::Verify && option.option != Option::Help;
+            if (ofARun && seen_[static_cast<std::size_t>(option.option)]) {
+                return OptionsError{"option --verify takes report names only, not " +
+                                    std::string(option.name)};
+            }
+        }
+        if (options_.files.empty()) {
+            return OptionsError{"option --verify needs the name of at least one report"};
+        }
+        ReportOptions verify;
+        verify.verify = true;
+        verify.files = options_.files;
+        return verify;
     }
 
     ReportOptions options_;
     std::array<bool, kOptions.size()> seen_{};
     std::string error_;
+    std::size_t arguments_ = 0; // arguments looked at so far, to order the faults
+    std::size_t errorAt_ = 0;
+    std::size_t firstNameAt_ = 0;
+    std::vector<std::size_t> tokenAt_; // the argument each token of the parser stands for
 };
 
 } // namespace
@@ -279,9 +365,16 @@ std::string_view ReportUsage() {
            "                 report is complete (default: standard output)\n"
            "  --help         print this text\n"
            "\n"
+           "Usage: orvenna-report --verify FILE...\n"
+           "Checks saved reports: each is made again from its M, N, counts and a, and compared\n"
+           "line by line. One line per file: consistent, the first line that differs, or why\n"
+           "it is not a report.\n"
+           "\n"
            "A value may also follow '=' (--seed=42); one that starts with \"--\" must.\n"
            "A message the window would show in a box goes to standard error.\n"
-           "Exit status: 0 the report is written, 1 it could not be written, 2 bad arguments.\n";
+           "Exit status: 0 the report is written, 1 it could not be written, 2 bad arguments.\n"
+           "With --verify: 0 every file is consistent, 1 some file differs, 2 some file is not\n"
+           "a report or cannot be read, or bad arguments.\n";
 }
 
 } // namespace orvenna

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace orvenna {
 
@@ -20,7 +21,9 @@ struct ReportOptions {
     bool check = true;
     std::optional<std::string> separator;
     std::optional<std::string> outputPath;
-    bool help = false; // --help: print the usage and nothing else
+    bool help = false;              // --help: print the usage and nothing else
+    bool verify = false;            // --verify: check these saved reports instead of a run
+    std::vector<std::string> files; // the reports to check
 
     bool operator==(const ReportOptions&) const = default;
 };
@@ -37,7 +40,9 @@ using ParsedOptions = std::variant<ReportOptions, OptionsError>;
 // Reads the arguments after the program's name. An option takes its value from the next
 // argument, or after '=' in the same one (--seed=42); a next argument that starts with "--"
 // is the next option, not a value. --help wins over everything else, errors included.
-// Otherwise the first fault found, from left to right, is the one reported.
+// Otherwise the first fault found, from left to right, is the one reported. With --verify
+// every other argument is a report's name, and no option of a run may be given; after "--"
+// every argument is a name, even one that starts with "-".
 ParsedOptions ParseReportOptions(std::span<const std::string_view> args);
 
 // The text that --help prints, ending with a line end.

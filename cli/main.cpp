@@ -10,9 +10,12 @@
 #include "ReportFile.h"
 #include "ReportOfRun.h"
 #include "ReportOptions.h"
+#include "VerdictText.h"
+#include "VerifyReport.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +31,10 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kNotWritten = 1;
 constexpr int kBadArguments = 2;
+
+// --verify's statuses: every file consistent; some file differs; some file no report.
+constexpr int kAllConsistent = 0;
+constexpr int kNotAReport = 2;
 
 void PrintLine(std::FILE* stream, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stream);
@@ -78,6 +85,32 @@ int Report(const orvenna::ReportOptions& options) {
     return kDone;
 }
 
+// One line per file on standard output, in the order given. A status never goes down: a file
+// that is no report outweighs one that differs.
+int Verify(const std::vector<std::string>& files) {
+    int status = kAllConsistent;
+    std::string lines;
+    for (const std::string& name : files) {
+        const auto read = orvenna::ReadReportFile(QFile::decodeName(name.c_str()));
+        std::string text;
+        if (const auto* error = std::get_if<orvenna::FileReadError>(&read)) {
+            text = orvenna::UnreadableText(error->message.toStdString());
+            status = kNotAReport;
+        } else {
+            const orvenna::ReportVerdict verdict =
+                orvenna::VerifyReport(std::get<std::string>(read));
+            text = orvenna::VerdictText(verdict);
+            status = std::max(status, orvenna::VerdictStatus(verdict));
+        }
+        lines += name + ": " + text + "\n";
+    }
+    if (!WriteAll(stdout, lines)) {
+        PrintLine(stderr, "orvenna-report: the verdicts could not be written");
+        return kNotAReport;
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +126,9 @@ int main(int argc, char** argv) {
     const auto& options = std::get<orvenna::ReportOptions>(parsed);
     if (options.help) {
         return WriteAll(stdout, orvenna::ReportUsage()) ? kDone : kNotWritten;
+    }
+    if (options.verify) {
+        return Verify(options.files);
     }
     return Report(options);
 }

@@ -1,5 +1,8 @@
 #include "ReportFile.h"
 
+#include "ReadReport.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
@@ -32,6 +35,33 @@ bool WriteReportFile(const QString& path, const std::string& bytes) {
         return false;
     }
     return file.commit();
+}
+
+std::variant<std::string, FileReadError> ReadReportFile(const QString& path) {
+    // A folder opens for reading on some systems and then reads as empty.
+    if (QFileInfo(path).isDir()) {
+        return FileReadError{QStringLiteral("Is a directory")};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return FileReadError{file.errorString()};
+    }
+    std::string bytes(kMaxReportBytes + 1, '\0');
+    qint64 total = 0;
+    // A pipe or a slow device may hand over its bytes in pieces.
+    while (total < static_cast<qint64>(bytes.size())) {
+        const qint64 got =
+            file.read(bytes.data() + total, static_cast<qint64>(bytes.size()) - total);
+        if (got < 0) {
+            return FileReadError{file.errorString()};
+        }
+        if (got == 0) {
+            break;
+        }
+        total += got;
+    }
+    bytes.resize(static_cast<std::size_t>(total));
+    return bytes;
 }
 
 } // namespace orvenna

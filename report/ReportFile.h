@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace orvenna {
 
@@ -15,5 +16,14 @@ inline constexpr std::string_view kReportNotWritten = "Error redirecting stdout!
 // so on any failure (no such folder, no access, not a regular file, disk full) the result is
 // false and whatever file had that name keeps its bytes.
 bool WriteReportFile(const QString& path, const std::string& bytes);
+
+// Why a file could not be read, in the words of the system.
+struct FileReadError {
+    QString message;
+};
+
+// The bytes of the file `path`, at most kMaxReportBytes and one more, so that a larger file
+// is known to be too large without reading all of it.
+std::variant<std::string, FileReadError> ReadReportFile(const QString& path);
 
 } // namespace orvenna

@@ -92,6 +92,17 @@ inline std::vector<BadArguments> AllBadArguments() {
          badSeparator + "'\xD9'"},
         {"FirstFaultIsReported", with({"--mcount", "0", "--tests", "abc", "--colour"}),
          mRange + "'0'"},
+        {"StrayArgumentBeforeAFault", with({"extra", "--mcount", "0", "--tests", "1"}),
+         "unexpected argument 'extra'"},
+        {"FaultBeforeAStrayArgument", with({"--mcount", "0", "extra", "--tests", "1"}),
+         mRange + "'0'"},
+        {"VerifyWithRunOptions", with({"--verify", "a.ORV"}),
+         "option --verify takes report names only, not --output"},
+        {"VerifyWithoutFiles",
+         {"--verify"},
+         "option --verify needs the name of at least one report"},
+        {"VerifyTwiceWithAFault", with({"--verify", "a.ORV", "--verify"}),
+         "option --verify is given more than once"},
     };
 }
 

@@ -100,6 +100,25 @@ std::vector<GoodArguments> AllGoodArguments() {
     dash.outputPath = "-";
     cases.push_back(
         {"OutputNamedDash", {"--mcount", "7", "--tests", "100", "--output", "-"}, dash});
+
+    ReportOptions equalsInValue = Options(7, 100);
+    equalsInValue.rejectText = "a=b";
+    cases.push_back({"EqualsInASeparateValue",
+                     {"--mcount", "7", "--tests", "100", "--alpha", "a=b"},
+                     equalsInValue});
+    cases.push_back({"EqualsInAValueAfterEquals",
+                     {"--mcount", "7", "--tests", "100", "--alpha=a=b"},
+                     equalsInValue});
+
+    ReportOptions verify;
+    verify.verify = true;
+    verify.files = {"a.ORV", "b.orv"};
+    cases.push_back({"VerifyTwoFiles", {"--verify", "a.ORV", "b.orv"}, verify});
+    cases.push_back({"VerifyAfterTheFiles", {"a.ORV", "--verify", "b.orv"}, verify});
+    ReportOptions dashed = verify;
+    dashed.files = {"a.ORV", "--mcount", "-"};
+    cases.push_back(
+        {"VerifyNamesAfterDoubleDash", {"--verify", "--", "a.ORV", "--mcount", "-"}, dashed});
     return cases;
 }
 
@@ -157,13 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
                     HelpArguments{"Twice", {"--help", "-h", "--help"}},
                     HelpArguments{"WithGoodOptions", {"--mcount", "7", "--tests", "1", "--help"}},
                     HelpArguments{"OverBadOptions", {"--mcount", "0", "--colour", "--help"}},
-                    HelpArguments{"InPlaceOfAValue", {"--mcount", "--help"}}),
+                    HelpArguments{"InPlaceOfAValue", {"--mcount", "--help"}},
+                    HelpArguments{"WithVerify", {"--verify", "a.ORV", "--help"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportUsageTest, NamesEveryOptionAndEndsWithALineEnd) {
     const std::string_view usage = ReportUsage();
     for (const char* option : {"--mcount M", "--tests N", "--seed S", "--alpha TEXT", "--no-check",
-                               "--separator C", "--output FILE", "--help"}) {
+                               "--separator C", "--output FILE", "--help", "--verify FILE..."}) {
         EXPECT_NE(usage.find(option), std::string_view::npos) << option;
     }
     EXPECT_TRUE(usage.starts_with("Usage: orvenna-report "));

@@ -567,5 +567,110 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"AllBeforeLang", {"LANG=C", "LC_ALL=fr_FR.UTF-8"}, ","}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Files to check, by name, and what --verify answers for them.
+struct VerifyCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files; // name, bytes
+    std::vector<std::string> args;                          // the names, as given
+    int status;
+    std::string out;
+};
+
+void PrintTo(const VerifyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<VerifyCase> AllVerifyCases() {
+    const std::string full = ReadFixture("worked_report_full.ORV");
+    const std::string unchecked = ReadFixture("worked_report_short.ORV");
+    std::string lf = full;
+    for (std::size_t at = lf.find("\r\n"); at != std::string::npos; at = lf.find("\r\n", at)) {
+        lf.erase(at, 1);
+    }
+    std::string rejected = full;
+    rejected.replace(rejected.find("RECEIVED"), 8, "REJECTED");
+    const std::string consistent = ": consistent\n";
+    return {
+        {"AllConsistent",
+         {{"full.ORV", full}, {"short.orv", unchecked}, {"lf.ORV", lf}},
+         {"full.ORV", "short.orv", "lf.ORV"},
+         0,
+         "full.ORV" + consistent + "short.orv" + consistent +
+             "lf.ORV: consistent (lines end in LF alone, not CR LF)\n"},
+        {"OneDiffers",
+         {{"full.ORV", full}, {"edited.ORV", rejected}},
+         {"edited.ORV", "full.ORV"},
+         1,
+         "edited.ORV: line 33 differs: the file says 'CONCLUSION: Hypothesis is REJECTED;', it "
+         "should say 'CONCLUSION: Hypothesis is RECEIVED;'\nfull.ORV" +
+             consistent},
+        {"NotAReportOutweighsADifference",
+         {{"empty.ORV", ""}, {"edited.ORV", rejected}, {"cut.ORV", full.substr(0, 300)}},
+         {"empty.ORV", "edited.ORV", "cut.ORV"},
+         2,
+         "empty.ORV: not a report: the file is empty\nedited.ORV: line 33 differs: the file "
+         "says 'CONCLUSION: Hypothesis is REJECTED;', it should say 'CONCLUSION: Hypothesis is "
+         "RECEIVED;'\ncut.ORV: not a report: the file ends before line 8, where the report "
+         "goes on\n"},
+        {"ExtraBytesAfterTheEnd",
+         {{"extra.ORV", full + "PS\r\n"}},
+         {"extra.ORV"},
+         1,
+         "extra.ORV: line 35 differs: the file says 'PS', after the end of the report\n"},
+        {"MissingFile",
+         {{"full.ORV", full}},
+         {"full.ORV", "missing.ORV"},
+         2,
+         "full.ORV" + consistent + "missing.ORV: cannot be read: No such file or directory\n"},
+        {"Folder", {}, {"."}, 2, ".: cannot be read: Is a directory\n"},
+    };
+}
+
+class VerifyProgramTest : public testing::TestWithParam<VerifyCase> {};
+
+TEST_P(VerifyProgramTest, OneLinePerFileAndTheWorstStatus) {
+    TempDir work;
+    ASSERT_TRUE(work.valid());
+    for (const auto& [name, bytes] : GetParam().files) {
+        WriteFile(work.path() / name, bytes);
+    }
+    std::vector<std::string> args = {"--verify"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const auto before = Snapshot(work.path());
+    const ProgramResult result = RunProgram(args, Start{work.path(), {}, {}});
+    EXPECT_EQ(result.status, GetParam().status);
+    EXPECT_EQ(result.out, GetParam().out);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(Snapshot(work.path()), before) << "checking changes no file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VerifyProgramTest, testing::ValuesIn(AllVerifyCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Reports of many variants in one call, each made by the library as the window would.
+TEST(ReportProgramTest, VerifiesHundredsOfReportsInOneCall) {
+    TempDir work;
+    ASSERT_TRUE(work.valid());
+    std::vector<std::string> args = {"--verify"};
+    std::string expected;
+    constexpr int kReports = 300;
+    for (int i = 0; i < kReports; ++i) {
+        const std::string name = "r" + std::to_string(i) + ".ORV";
+        const bool check = i % 3 != 0;
+        const std::string alpha = i % 5 == 0 ? "0,9" : "0,05";
+        const std::int32_t m = 1 + (i * 7) % 95;
+        const std::int32_t n = (i * 331) % 5000;
+        WriteFile(work.path() / name,
+                  ReportThroughTheLibrary(m, n, std::uint32_t(i), alpha, i % 2 ? "," : ".", check)
+                      .report);
+        args.push_back(name);
+        expected += name + ": consistent\n";
+    }
+    const ProgramResult result = RunProgram(args, Start{work.path(), {}, {}});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, expected);
+    EXPECT_EQ(result.err, "");
+}
+
 } // namespace
 } // namespace orvenna

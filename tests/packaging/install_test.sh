@@ -35,7 +35,7 @@ finish() {
   exit 1
 }
 
-for tool in cmake desktop-file-validate appstreamcli od; do
+for tool in cmake desktop-file-validate appstreamcli od update-mime-database; do
   if ! command -v "$tool" >/dev/null; then
     fail "tool $tool is missing (scripts/setup-deps installs it)"
   fi
@@ -170,6 +170,48 @@ else
     pass "launcher Icon '$icon_name' is installed in every hicolor size"
   else
     fail "launcher Icon '$icon_name' is not installed in: ${missing_icons[*]:-(no Icon key)}"
+  fi
+fi
+
+# --- the reports' file type ---------------------------------------------------------------
+mime_type=application/x-orvenna-report
+mime_package=$prefix/share/mime/packages/$app_id.xml
+if [ ! -f "$mime_package" ]; then
+  fail "file type missing: $mime_package"
+else
+  pass "file type installed: share/mime/packages/$app_id.xml"
+  # The database built from the installed tree alone must know the type, its names and the
+  # first line of a report, just as the system's database will after the package's trigger.
+  if output=$(update-mime-database -V "$prefix/share/mime" 2>&1) &&
+    ! grep -qiE 'warning|error|invalid|unknown' <<<"$output"; then
+    pass "update-mime-database accepts the installed tree"
+  else
+    echo "$output"
+    fail "update-mime-database rejects the installed tree"
+  fi
+  if grep -qxF "$mime_type:*.orv" "$prefix/share/mime/globs" 2>/dev/null &&
+    [ -f "$prefix/share/mime/${mime_type}.xml" ]; then
+    pass "the database maps *.orv and *.ORV to $mime_type"
+  else
+    fail "the database built from the tree does not map *.orv to $mime_type"
+  fi
+  if grep -qF 'Task and Experemental Parametrs:' "$prefix/share/mime/magic" 2>/dev/null; then
+    pass "the database knows a report by its first line"
+  else
+    fail "the database has no magic for $mime_type"
+  fi
+fi
+if [ -f "$desktop" ]; then
+  if [[ ";$(desktop_key MimeType)" == *";$mime_type;"* ]]; then
+    pass "launcher declares $mime_type"
+  else
+    fail "launcher MimeType '$(desktop_key MimeType)' lacks $mime_type"
+  fi
+  # A file manager passes the report's name only where Exec has a field code for it.
+  if [[ " $(desktop_key Exec) " =~ \ %[fFuU]\  ]]; then
+    pass "launcher Exec takes the file to open"
+  else
+    fail "launcher Exec '$(desktop_key Exec)' has no %f for the file to open"
   fi
 fi
 

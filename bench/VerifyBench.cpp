@@ -1,0 +1,141 @@
+// Checking saved reports: the check of 1000 reports in memory, and one call of
+// `orvenna-report --verify` on 1000 report files, the way a teacher checks a course's reports.
+
+#include "ExperimentRun.h"
+#include "FormatReport.h"
+#include "HypothesisCheck.h"
+#include "LotteryGenerator.h"
+#include "ReportOfRun.h"
+#include "VerifyReport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kReports = 1000;
+
+// Reports of many variants: every M, N up to 100000, both separators, with and without a check.
+std::vector<std::string> MakeReports() {
+    std::vector<std::string> reports;
+    for (int i = 0; i < kReports; ++i) {
+        const std::int32_t m = 1 + i % 95;
+        const std::int32_t n = (i * 7919) % 100001;
+        const std::string separator = i % 2 == 0 ? "," : ".";
+        orvenna::ExperimentState state;
+        orvenna::LotteryGenerator generator(static_cast<std::uint32_t>(i));
+        const orvenna::RunTexts run = orvenna::RunExperiment(state, m, n, generator, separator);
+        const std::string rejectText = "0" + separator + "05";
+        std::optional<orvenna::CheckOutcome> check;
+        if (i % 4 != 0) {
+            check = orvenna::CheckHypothesis(state, rejectText, separator);
+        }
+        reports.push_back(
+            orvenna::FormatReport(state, orvenna::ReportOfRun(run, check, rejectText)));
+    }
+    return reports;
+}
+
+const std::vector<std::string>& Reports() {
+    static const std::vector<std::string> reports = MakeReports();
+    return reports;
+}
+
+void BM_Verify_1000_InMemory(benchmark::State& bench) {
+    const auto& reports = Reports();
+    for (auto _ : bench) {
+        int consistent = 0;
+        for (const std::string& report : reports) {
+            const auto verdict = orvenna::VerifyReport(report);
+            const auto* verified = std::get_if<orvenna::VerifiedReport>(&verdict);
+            consistent += verified != nullptr && !verified->difference;
+        }
+        if (consistent != kReports) {
+            bench.SkipWithError("a report made by the library is not consistent");
+            return;
+        }
+    }
+    bench.SetItemsProcessed(bench.iterations() * kReports);
+}
+BENCHMARK(BM_Verify_1000_InMemory)->Unit(benchmark::kMillisecond);
+
+// The 1000 reports as files in a folder of their own, removed at the end.
+class ReportFolder {
+public:
+    ReportFolder() {
+        std::string pattern = (fs::temp_directory_path() / "orvenna-verify-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            return;
+        }
+        path_ = pattern;
+        const auto& reports = Reports();
+        for (int i = 0; i < kReports; ++i) {
+            const fs::path file = path_ / ("report" + std::to_string(i) + ".ORV");
+            std::ofstream(file, std::ios::binary) << reports[static_cast<std::size_t>(i)];
+            files_.push_back(file.string());
+        }
+    }
+    ~ReportFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) {
+            fs::remove_all(path_, ignored);
+        }
+    }
+    ReportFolder(const ReportFolder&) = delete;
+    ReportFolder& operator=(const ReportFolder&) = delete;
+
+    const std::vector<std::string>& Files() const { return files_; }
+
+private:
+    fs::path path_;
+    std::vector<std::string> files_;
+};
+
+// The program's whole call: start, reading and checking every file, one line each, exit.
+void BM_VerifyProgram_1000_Files(benchmark::State& bench) {
+    const ReportFolder folder;
+    if (folder.Files().size() != kReports) {
+        bench.SkipWithError("cannot write the reports");
+        return;
+    }
+    std::vector<std::string> args = {ORVENNA_REPORT_PROGRAM, "--verify"};
+    args.insert(args.end(), folder.Files().begin(), folder.Files().end());
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    for (auto _ : bench) {
+        pid_t pid = 0;
+        int status = 0;
+        if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0 ||
+            ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            bench.SkipWithError("orvenna-report --verify did not find every report consistent");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    bench.SetItemsProcessed(bench.iterations() * kReports);
+}
+BENCHMARK(BM_VerifyProgram_1000_Files)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,94 @@
+// Fuzzes the reading and checking of saved reports with bytes of any kind. Besides never
+// failing on them, it holds the checker to its word:
+// - a file it calls consistent is, byte for byte, the report its own numbers make (with LF
+//   line ends turned back into CR LF where it said so);
+// - a file it calls different agrees with that report up to the line it names, and differs
+//   there;
+// - the report made from a file's numbers is itself consistent and reads back to the same
+//   numbers.
+
+#include "ReadReport.h"
+#include "VerifyReport.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, int line = 0) {
+    std::fprintf(stderr, "fuzz_read_report: %s (line %d)\n", what, line);
+    std::abort();
+}
+
+// The bytes with every line end made CR LF; a last line without an end keeps none.
+std::string WithCrLf(std::string_view bytes) {
+    std::string result;
+    for (const orvenna::FileLine& line : orvenna::SplitFileLines(bytes)) {
+        result.append(line.text);
+        if (line.terminated) {
+            result.append("\r\n");
+        }
+    }
+    return result;
+}
+
+void CheckDifference(std::string_view bytes, const orvenna::VerifiedReport& report) {
+    const auto found = orvenna::SplitFileLines(bytes);
+    const auto expected = orvenna::SplitFileLines(report.recomputed.bytes);
+    const orvenna::LineDifference& difference = *report.difference;
+    const auto index = static_cast<std::size_t>(difference.number - 1);
+    if (difference.number < 1 || index >= found.size()) {
+        Fail("the differing line is not a line of the file", difference.number);
+    }
+    for (std::size_t i = 0; i < index; ++i) {
+        if (i >= expected.size() || found[i].text != expected[i].text) {
+            Fail("a line before the differing one differs too", static_cast<int>(i) + 1);
+        }
+    }
+    if (found[index].text != difference.found) {
+        Fail("the differing line is not quoted as the file has it", difference.number);
+    }
+    if (index < expected.size()) {
+        if (!difference.expected || *difference.expected != expected[index].text) {
+            Fail("the expected line is not the report's", difference.number);
+        }
+        if (found[index].text == expected[index].text && found[index].terminated) {
+            Fail("the line named as differing is the report's own", difference.number);
+        }
+    } else if (difference.expected) {
+        Fail("a line after the report's end has an expected text", difference.number);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const orvenna::ReportVerdict verdict = orvenna::VerifyReport(bytes);
+    const auto* report = std::get_if<orvenna::VerifiedReport>(&verdict);
+    if (report == nullptr) {
+        return 0;
+    }
+    if (report->difference) {
+        CheckDifference(bytes, *report);
+    } else if (report->lfLineEnds ? WithCrLf(bytes) != report->recomputed.bytes
+                                  : bytes != report->recomputed.bytes) {
+        Fail("a consistent file is not the report its numbers make");
+    }
+
+    const orvenna::ReportVerdict again = orvenna::VerifyReport(report->recomputed.bytes);
+    const auto* remade = std::get_if<orvenna::VerifiedReport>(&again);
+    if (remade == nullptr || remade->difference || remade->lfLineEnds) {
+        Fail("the report made from a file's numbers is not consistent");
+    }
+    if (!(remade->contents == report->contents)) {
+        Fail("the report made from a file's numbers reads back to other numbers");
+    }
+    return 0;
+}

@@ -1,0 +1,332 @@
+#include "VerifyReport.h"
+#include "ReadReport.h"
+
+#include "ReportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
+
+namespace orvenna {
+namespace {
+
+using testing_support::ReadFixture;
+
+// The report of seed 33 at M = 7, N = 100 with the check at a = 0,1: 34 lines.
+std::string FullReport() {
+    return ReadFixture("worked_report_full.ORV");
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// The report with every decimal comma, the one between digits, replaced by `separator`.
+std::string WithSeparator(const std::string& report, const std::string& separator) {
+    std::string result;
+    for (std::size_t i = 0; i < report.size(); ++i) {
+        const auto digitAt = [&report](std::size_t at) {
+            return at < report.size() && report[at] >= '0' && report[at] <= '9';
+        };
+        const bool decimal = report[i] == ',' && i > 0 && digitAt(i - 1) && digitAt(i + 1);
+        result += decimal ? separator : std::string(1, report[i]);
+    }
+    return result;
+}
+
+// The report with its line `number` (from 1) given the text `text`, or removed when empty.
+std::string WithLine(const std::string& report, int number, std::optional<std::string> text) {
+    std::size_t start = 0;
+    for (int line = 1; line < number; ++line) {
+        start = report.find("\r\n", start) + 2;
+    }
+    const std::size_t end = report.find("\r\n", start) + 2;
+    return report.substr(0, start) + (text ? *text + "\r\n" : "") + report.substr(end);
+}
+
+TEST(ReadReportTest, WorkedReportGivesItsExperiment) {
+    const auto read = ReadReport(FullReport());
+    ASSERT_TRUE(std::holds_alternative<ReportContents>(read));
+    ReportContents expected;
+    expected.mCount = 7;
+    expected.testCount = 100;
+    expected.counts = {68, 28, 4, 0, 0, 0};
+    expected.separator = ",";
+    expected.rejectText = "0,1";
+    EXPECT_EQ(std::get<ReportContents>(read), expected);
+
+    const auto shortRead = ReadReport(ReadFixture("worked_report_short.ORV"));
+    ASSERT_TRUE(std::holds_alternative<ReportContents>(shortRead));
+    expected.rejectText.reset();
+    EXPECT_EQ(std::get<ReportContents>(shortRead), expected);
+}
+
+TEST(ReadReportTest, RejectTextKeepsItsOwnSemicolons) {
+    const auto read = ReadReport(WithLine(
+        FullReport(), 29, std::string("Probability of Rejecting Hypothesis - a = 0;5 x;")));
+    ASSERT_TRUE(std::holds_alternative<ReportContents>(read));
+    EXPECT_EQ(std::get<ReportContents>(read).rejectText, std::optional<std::string>("0;5 x"));
+}
+
+TEST(ReadReportTest, SplitLinesKeepsHowEachLineEnded) {
+    const auto lines = SplitFileLines("a\r\nb\nc\r");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "a");
+    EXPECT_TRUE(lines[0].crlf && lines[0].terminated);
+    EXPECT_EQ(lines[1].text, "b");
+    EXPECT_TRUE(!lines[1].crlf && lines[1].terminated);
+    EXPECT_EQ(lines[2].text, "c");
+    EXPECT_TRUE(lines[2].crlf && !lines[2].terminated);
+}
+
+// What a verdict should be, in a form that prints well when a case fails.
+struct ExpectedVerdict {
+    std::optional<NotReportReason> notReport;
+    int line = 0; // the differing line, or the line a not-a-report verdict names (0: none)
+    std::string found;
+    std::optional<std::string> expected;
+    bool lfLineEnds = false;
+    ReportLine what = ReportLine::None; // the line a file cannot be read by
+};
+
+struct VerdictCase {
+    std::string name;
+    std::function<std::string()> bytes;
+    ExpectedVerdict verdict;
+};
+
+std::ostream& operator<<(std::ostream& out, const VerdictCase& c) {
+    return out << c.name;
+}
+
+ExpectedVerdict Consistent(bool lf = false) {
+    return {std::nullopt, 0, {}, std::nullopt, lf};
+}
+ExpectedVerdict Differs(int line, std::string found, std::optional<std::string> expected) {
+    return {std::nullopt, line, std::move(found), std::move(expected), false};
+}
+ExpectedVerdict NotReport(NotReportReason reason, int line = 0,
+                          ReportLine what = ReportLine::None) {
+    return {reason, line, {}, std::nullopt, false, what};
+}
+
+class VerdictTest : public ::testing::TestWithParam<VerdictCase> {};
+
+TEST_P(VerdictTest, GivesItsVerdict) {
+    const VerdictCase& c = GetParam();
+    const ReportVerdict verdict = VerifyReport(c.bytes());
+    if (c.verdict.notReport) {
+        ASSERT_TRUE(std::holds_alternative<NotAReport>(verdict));
+        const auto& notReport = std::get<NotAReport>(verdict);
+        EXPECT_EQ(notReport.reason, *c.verdict.notReport);
+        EXPECT_EQ(notReport.line, c.verdict.line);
+        EXPECT_EQ(notReport.what, c.verdict.what);
+        return;
+    }
+    ASSERT_TRUE(std::holds_alternative<VerifiedReport>(verdict))
+        << "not a report, reason " << int(std::get<NotAReport>(verdict).reason) << " at line "
+        << std::get<NotAReport>(verdict).line;
+    const auto& verified = std::get<VerifiedReport>(verdict);
+    EXPECT_EQ(verified.lfLineEnds, c.verdict.lfLineEnds);
+    if (c.verdict.line == 0) {
+        EXPECT_FALSE(verified.difference.has_value()) << "line " << verified.difference->number;
+        return;
+    }
+    ASSERT_TRUE(verified.difference.has_value());
+    EXPECT_EQ(verified.difference->number, c.verdict.line);
+    EXPECT_EQ(verified.difference->found, c.verdict.found);
+    EXPECT_EQ(verified.difference->expected, c.verdict.expected);
+}
+
+const std::string kWorkedStarRow =
+    "P*(i):       | 0,680000 | 0,280000 | 0,040000 | 0,000000 | 0,000000 | 0,000000 | ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, VerdictTest,
+    ::testing::Values(
+        VerdictCase{"WorkedReport", FullReport, Consistent()},
+        VerdictCase{"WorkedReportWithoutCheck",
+                    [] { return ReadFixture("worked_report_short.ORV"); }, Consistent()},
+        VerdictCase{"PointSeparator", [] { return WithSeparator(FullReport(), "."); },
+                    Consistent()},
+        VerdictCase{"ArabicSeparator",
+                    [] { return WithSeparator(FullReport(), "\xd9\xab"); }, Consistent()},
+        // A text that is no number is kept as typed; the check took the default 0.1.
+        VerdictCase{"WrongRejectText",
+                    [] {
+                        return WithLine(FullReport(), 29,
+                                        "Probability of Rejecting Hypothesis - a = abc;");
+                    },
+                    Consistent()},
+        // P0 = 0.985 is not above a = 0.99.
+        VerdictCase{"RejectTextThatRejects",
+                    [] {
+                        return WithLine(FullReport(), 29,
+                                        "Probability of Rejecting Hypothesis - a = 0,99;");
+                    },
+                    Differs(33, "CONCLUSION: Hypothesis is RECEIVED;",
+                            "CONCLUSION: Hypothesis is REJECTED;")},
+        VerdictCase{"ChangedFrequency",
+                    [] { return ReplaceAll(FullReport(), "| 0,680000 |", "| 0,690000 |"); },
+                    Differs(9,
+                            "P*(i):       | 0,690000 | 0,280000 | 0,040000 | 0,000000 | "
+                            "0,000000 | 0,000000 | ",
+                            kWorkedStarRow)},
+        VerdictCase{"ChangedDecision",
+                    [] { return ReplaceAll(FullReport(), "RECEIVED", "REJECTED"); },
+                    Differs(33, "CONCLUSION: Hypothesis is REJECTED;",
+                            "CONCLUSION: Hypothesis is RECEIVED;")},
+        VerdictCase{"ChangedGauge", [] { return ReplaceAll(FullReport(), "(98%)", "(99%)"); },
+                    Differs(32, "Hypothesis Recive Probability ------- P0 = 0,985073075 (99%);",
+                            "Hypothesis Recive Probability ------- P0 = 0,985073075 (98%);")},
+        // 8 draws then fell in no interval: the count row itself reads right, its
+        // frequencies do not.
+        VerdictCase{"ChangedCountWithinN",
+                    [] { return ReplaceAll(FullReport(), "| 68       |", "| 60       |"); },
+                    Differs(9, kWorkedStarRow,
+                            "P*(i):       | 0,600000 | 0,280000 | 0,040000 | 0,000000 | "
+                            "0,000000 | 0,000000 | ")},
+        VerdictCase{"ChangedCountAboveN",
+                    [] { return ReplaceAll(FullReport(), "| 68       |", "| 69       |"); },
+                    NotReport(NotReportReason::CountsAboveN, 8)},
+        VerdictCase{"RemovedLine", [] { return WithLine(FullReport(), 4, std::nullopt); },
+                    Differs(4, "Table of Random Value Probabilities:", "")},
+        VerdictCase{"RemovedFrequencyRow", [] { return WithLine(FullReport(), 9, std::nullopt); },
+                    Differs(9,
+                            "P(i):        | 0,690304 | 0,271468 | 0,036196 | 0,001989 | "
+                            "0,000043 | 0,000000 | ",
+                            kWorkedStarRow)},
+        VerdictCase{"LfLineEnds", [] { return ReplaceAll(FullReport(), "\r\n", "\n"); },
+                    Consistent(true)},
+        VerdictCase{"OneLfLineEnd", [] { return ReplaceAll(FullReport(), "r = 5;\r\n", "r = 5;\n"); },
+                    Consistent(true)},
+        VerdictCase{"ExtraLine", [] { return FullReport() + "extra\r\n"; },
+                    Differs(35, "extra", std::nullopt)},
+        VerdictCase{"ExtraBytesWithoutLineEnd", [] { return FullReport() + "x"; },
+                    Differs(35, "x", std::nullopt)},
+        VerdictCase{"ExtraBlankLine", [] { return FullReport() + "\r\n"; },
+                    Differs(35, "", std::nullopt)},
+        VerdictCase{"Empty", [] { return std::string(); }, NotReport(NotReportReason::Empty)},
+        VerdictCase{"TooLarge", [] { return FullReport() + std::string(kMaxReportBytes, ' '); },
+                    NotReport(NotReportReason::TooLarge)},
+        VerdictCase{"NulByte", [] { return FullReport() + std::string(1, '\0'); },
+                    NotReport(NotReportReason::Binary)},
+        VerdictCase{"NotUtf8", [] { return ReplaceAll(FullReport(), "0,1;", "0,\xff;"); },
+                    NotReport(NotReportReason::Binary)},
+        VerdictCase{"LoneCarriageReturn",
+                    [] { return ReplaceAll(FullReport(), "r = 5;", "r =\r5;"); },
+                    NotReport(NotReportReason::Binary)},
+        // Cut in line 7: the counts' line 8 is missing.
+        VerdictCase{"TruncatedBeforeTheCounts", [] { return FullReport().substr(0, 300); },
+                    NotReport(NotReportReason::Truncated, 8)},
+        VerdictCase{"TruncatedInTheMoments", [] { return FullReport().substr(0, 1300); },
+                    NotReport(NotReportReason::Truncated, 24)},
+        VerdictCase{"TruncatedInTheCheck",
+                    [] {
+                        const std::string full = FullReport();
+                        return full.substr(0, full.find("Number of Freedom") + 10);
+                    },
+                    NotReport(NotReportReason::Truncated, 30)},
+        VerdictCase{"WithoutLastLineEnd",
+                    [] {
+                        const std::string full = FullReport();
+                        return full.substr(0, full.size() - 1);
+                    },
+                    NotReport(NotReportReason::Truncated, 34)},
+        VerdictCase{"WithoutLastLine",
+                    [] {
+                        const std::string full = FullReport();
+                        return full.substr(0, full.size() - 2);
+                    },
+                    NotReport(NotReportReason::Truncated, 34)},
+        VerdictCase{"CheckHeadingOnly",
+                    [] {
+                        const std::string full = FullReport();
+                        return full.substr(0, full.find("Probability of Rejecting"));
+                    },
+                    NotReport(NotReportReason::Truncated, 29)},
+        VerdictCase{"CheckWithoutItsRejectLine",
+                    [] { return WithLine(FullReport(), 29, "a was here"); },
+                    NotReport(NotReportReason::Unreadable, 29, ReportLine::RejectProb)},
+        VerdictCase{"MAboveRange",
+                    [] { return ReplaceAll(FullReport(), "count: 7 of", "count: 96 of"); },
+                    NotReport(NotReportReason::MOutOfRange, 2)},
+        VerdictCase{"MZero",
+                    [] { return ReplaceAll(FullReport(), "count: 7 of", "count: 0 of"); },
+                    NotReport(NotReportReason::MOutOfRange, 2)},
+        // Lines are named where the file has them, not where a report would.
+        VerdictCase{"NAboveRangeAfterAnInsertedLine",
+                    [] {
+                        return ReplaceAll(FullReport(), "  * A Number of tests: 100; ",
+                                          "inserted\r\n  * A Number of tests: 100001; ");
+                    },
+                    NotReport(NotReportReason::NOutOfRange, 4)},
+        VerdictCase{"NAboveRange",
+                    [] { return ReplaceAll(FullReport(), "tests: 100;", "tests: 100001;"); },
+                    NotReport(NotReportReason::NOutOfRange, 3)},
+        VerdictCase{"NNegative",
+                    [] { return ReplaceAll(FullReport(), "tests: 100;", "tests: -1;"); },
+                    NotReport(NotReportReason::NOutOfRange, 3)},
+        VerdictCase{"NHuge",
+                    [] {
+                        return ReplaceAll(FullReport(), "tests: 100;",
+                                          "tests: 99999999999999999999999;");
+                    },
+                    NotReport(NotReportReason::NOutOfRange, 3)},
+        VerdictCase{"CountNotANumber",
+                    [] { return ReplaceAll(FullReport(), "| 28       |", "| 2x       |"); },
+                    NotReport(NotReportReason::Unreadable, 8, ReportLine::Counts)},
+        VerdictCase{"NegativeCount",
+                    [] { return ReplaceAll(FullReport(), "| 28       |", "| -28      |"); },
+                    NotReport(NotReportReason::Unreadable, 8, ReportLine::Counts)},
+        VerdictCase{"NoCountRow", [] { return WithLine(FullReport(), 8, "n(i) gone"); },
+                    NotReport(NotReportReason::Unreadable, 8, ReportLine::Counts)},
+        VerdictCase{"ProbabilityWithoutSeparator",
+                    [] { return ReplaceAll(FullReport(), "| 0,690304 |", "| 00690304 |"); },
+                    NotReport(NotReportReason::Unreadable, 10, ReportLine::Probabilities)},
+        VerdictCase{"ShortProbabilityCell",
+                    [] { return ReplaceAll(FullReport(), "| 0,690304 |", "| 0,69 |"); },
+                    NotReport(NotReportReason::Unreadable, 10, ReportLine::Probabilities)},
+        VerdictCase{"ProbabilityWithTwoCharacterSeparator",
+                    [] { return ReplaceAll(FullReport(), "| 0,690304 |", "| 0,,690304 |"); },
+                    NotReport(NotReportReason::Unreadable, 10, ReportLine::Probabilities)},
+        VerdictCase{"SomeOtherText", [] { return std::string("hello\r\nworld\r\n"); },
+                    NotReport(NotReportReason::Unreadable, 1, ReportLine::Heading)},
+        VerdictCase{"FirstLineOnly", [] { return std::string("Task and Experemental Parametrs:\n"); },
+                    NotReport(NotReportReason::Truncated, 2)},
+        VerdictCase{"LongOtherText",
+                    [] {
+                        std::string text = "Task and Experemental Parametrs:\r\n";
+                        for (int i = 0; i < 40; ++i) {
+                            text += "a line of some other file\r\n";
+                        }
+                        return text;
+                    },
+                    NotReport(NotReportReason::Unreadable, 2, ReportLine::MCount)}),
+    [](const ::testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });
+
+// Counts that reach N exactly leave no draw outside the intervals; fewer leave the rest there.
+TEST(RecomputeReportTest, DrawsOutsideTheIntervalsAreNMinusTheCounts) {
+    ReportContents contents;
+    contents.mCount = 7;
+    contents.testCount = 100;
+    contents.counts = {60, 28, 4, 0, 0, 0};
+    contents.separator = ",";
+    const RecomputedReport report = RecomputeReport(contents);
+    EXPECT_EQ(report.run.expRes[1][0], "0,600000");
+    EXPECT_EQ(report.run.distrRes[1][6], "0,9200");
+    EXPECT_FALSE(report.check.has_value());
+    EXPECT_FALSE(report.state.ChkDone);
+    EXPECT_TRUE(report.state.ExpDone);
+}
+
+} // namespace
+} // namespace orvenna
