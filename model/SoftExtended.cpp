@@ -30,10 +30,13 @@ SoftExtended DefaultNaN() {
                                   kIntegerBit | kQuietBit);
 }
 
-// A NaN operand makes the result a NaN: of two, the one with the larger significand, made quiet.
+// A NaN operand makes the result a NaN: of two, the one with the larger significand (the
+// positive one when they are equal), made quiet.
 SoftExtended PropagateNaN(const SoftExtended& a, const SoftExtended& b) {
-    const SoftExtended& chosen =
-        !b.IsNaN() || (a.IsNaN() && a.Significand() >= b.Significand()) ? a : b;
+    const bool takeA =
+        !b.IsNaN() || (a.IsNaN() && (a.Significand() > b.Significand() ||
+                                     (a.Significand() == b.Significand() && !a.IsNegative())));
+    const SoftExtended& chosen = takeA ? a : b;
     return SoftExtended::FromBits(chosen.SignExponent(), chosen.Significand() | kQuietBit);
 }
 
@@ -188,6 +191,36 @@ void MultiplyWide(std::uint64_t a, std::uint64_t b, std::uint64_t& high, std::ui
     high = highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32);
 }
 
+// (high * 2^64 + low) / divisor for a divisor with its top bit set and high below it, so that
+// the quotient fits 64 bits: two steps of schoolbook division by 32-bit digits, each estimate
+// corrected at most twice (Knuth's algorithm D, as in Hacker's Delight). Wrapping products are
+// intended: only their low 64 bits matter.
+std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                         std::uint64_t& remainder) {
+    constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
+    const std::uint64_t divisorHigh = divisor >> 32;
+    const std::uint64_t divisorLow = divisor & 0xffffffffu;
+    const std::uint64_t lowHigh = low >> 32;
+    const std::uint64_t lowLow = low & 0xffffffffu;
+    const auto digit = [&](std::uint64_t top, std::uint64_t next) {
+        std::uint64_t q = top / divisorHigh;
+        std::uint64_t r = top - q * divisorHigh;
+        while (q >= kDigit || q * divisorLow > r * kDigit + next) {
+            --q;
+            r += divisorHigh;
+            if (r >= kDigit) {
+                break;
+            }
+        }
+        return q;
+    };
+    const std::uint64_t q1 = digit(high, lowHigh);
+    const std::uint64_t middle = high * kDigit + lowHigh - q1 * divisor;
+    const std::uint64_t q0 = digit(middle, lowLow);
+    remainder = middle * kDigit + lowLow - q0 * divisor;
+    return q1 * kDigit + q0;
+}
+
 } // namespace
 
 SoftExtended::SoftExtended(double value) {
@@ -330,29 +363,17 @@ SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
     }
     const Unpacked x = Unpack(a);
     const Unpacked y = Unpack(b);
-    // Long division, one quotient bit a step; the first bit is always 1 because a smaller
-    // dividend is doubled (and the exponent lowered) first. Wrapping arithmetic keeps the
-    // remainder exact: it is always below the divisor.
+    // The 64-bit quotient has its top bit set: a dividend below the divisor is scaled by 2^64,
+    // one at or above it by 2^63 (and the exponent raised by one).
     const bool doubled = x.significand < y.significand;
-    std::uint64_t remainder =
-        doubled ? (x.significand << 1) - y.significand : x.significand - y.significand;
-    std::uint64_t quotient = 1;
-    for (int step = 1; step < 64; ++step) {
-        const bool carry = (remainder >> 63) != 0;
-        remainder <<= 1;
-        quotient <<= 1;
-        if (carry || remainder >= y.significand) {
-            remainder -= y.significand;
-            quotient |= 1;
-        }
-    }
-    const bool carry = (remainder >> 63) != 0;
-    remainder <<= 1;
-    const bool roundBit = carry || remainder >= y.significand;
-    if (roundBit) {
-        remainder -= y.significand;
-    }
-    const std::uint64_t rest = (roundBit ? kHalf : 0) | (remainder != 0 ? 1 : 0);
+    std::uint64_t remainder = 0;
+    const std::uint64_t quotient =
+        doubled ? DivideWide(x.significand, 0, y.significand, remainder)
+                : DivideWide(x.significand >> 1, x.significand << 63, y.significand, remainder);
+    // The remainder against half the divisor gives the round bit; what is left, the sticky one.
+    const bool roundBit = remainder >= y.significand - remainder;
+    const std::uint64_t below = roundBit ? remainder - (y.significand - remainder) : remainder;
+    const std::uint64_t rest = (roundBit ? kHalf : 0) | (below != 0 ? 1 : 0);
     const int exponent = x.exponent - y.exponent + SoftExtended::kBias - (doubled ? 1 : 0);
     return Round(negative, exponent, quotient, rest);
 }
