@@ -1,5 +1,6 @@
 #include "SoftExtended.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -31,8 +32,11 @@ SoftExtended DefaultNaN() {
 }
 
 // A NaN operand makes the result a NaN: of two, the one with the larger significand (the
-// positive one when they are equal), made quiet.
+// positive one when they are equal), made quiet. An invalid encoding gives the default NaN.
 SoftExtended PropagateNaN(const SoftExtended& a, const SoftExtended& b) {
+    if (a.IsUnsupported() || b.IsUnsupported()) {
+        return DefaultNaN();
+    }
     const bool takeA =
         !b.IsNaN() || (a.IsNaN() && (a.Significand() > b.Significand() ||
                                      (a.Significand() == b.Significand() && !a.IsNegative())));
@@ -268,7 +272,9 @@ SoftExtended::SoftExtended(unsigned long long value) {
 double SoftExtended::ToDouble() const {
     std::uint64_t bits = std::uint64_t{IsNegative() ? 1u : 0u} << 63;
     const std::uint64_t infinity = std::uint64_t{0x7ff} << 52;
-    if (IsNaN()) {
+    if (IsUnsupported()) {
+        bits |= infinity | (std::uint64_t{1} << 51) | (std::uint64_t{1} << 63);
+    } else if (IsNaN()) {
         bits |= infinity | (std::uint64_t{1} << 51) | ((significand_ << 1) >> 12);
     } else if (!IsFinite()) {
         bits |= infinity;
@@ -378,6 +384,16 @@ SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
     return Round(negative, exponent, quotient, rest);
 }
 
+namespace {
+
+// |x| as a pair ordered like the value: a subnormal has the smallest normal exponent and no
+// integer bit, so a pseudo-subnormal (exponent 0 with the integer bit) equals its normal twin.
+std::pair<int, std::uint64_t> MagnitudeKey(const SoftExtended& x) {
+    return {std::max(x.SignExponent() & SoftExtended::kExponentMask, 1), x.Significand()};
+}
+
+} // namespace
+
 bool operator==(const SoftExtended& a, const SoftExtended& b) {
     if (a.IsNaN() || b.IsNaN()) {
         return false;
@@ -385,7 +401,7 @@ bool operator==(const SoftExtended& a, const SoftExtended& b) {
     if (a.IsZero() && b.IsZero()) {
         return true;
     }
-    return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
+    return a.IsNegative() == b.IsNegative() && MagnitudeKey(a) == MagnitudeKey(b);
 }
 
 bool operator<(const SoftExtended& a, const SoftExtended& b) {
@@ -395,15 +411,13 @@ bool operator<(const SoftExtended& a, const SoftExtended& b) {
     if (a.IsNegative() != b.IsNegative()) {
         return a.IsNegative();
     }
-    const auto magnitudeBelow = [](const SoftExtended& x, const SoftExtended& y) {
-        const int xExponent = x.SignExponent() & SoftExtended::kExponentMask;
-        const int yExponent = y.SignExponent() & SoftExtended::kExponentMask;
-        return xExponent != yExponent ? xExponent < yExponent : x.Significand() < y.Significand();
-    };
-    return a.IsNegative() ? magnitudeBelow(b, a) : magnitudeBelow(a, b);
+    return a.IsNegative() ? MagnitudeKey(b) < MagnitudeKey(a) : MagnitudeKey(a) < MagnitudeKey(b);
 }
 
 SoftExtended Floor(const SoftExtended& a) {
+    if (a.IsNaN()) {
+        return PropagateNaN(a, a);
+    }
     if (a.IsZero() || !a.IsFinite()) {
         return a;
     }

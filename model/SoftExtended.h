@@ -36,10 +36,19 @@ public:
     std::uint16_t SignExponent() const { return signExponent_; }
     std::uint64_t Significand() const { return significand_; }
 
-    bool IsNaN() const {
-        return (signExponent_ & kExponentMask) == kExponentMask && (significand_ << 1) != 0;
+    // The x87 takes encodings without the integer bit where it should be (unnormals, pseudo-
+    // infinities and pseudo-NaNs) for invalid operands, which behave as NaNs. No arithmetic
+    // makes them; only bits from outside can.
+    bool IsUnsupported() const {
+        return (signExponent_ & kExponentMask) != 0 && (significand_ >> 63) == 0;
     }
-    bool IsFinite() const { return (signExponent_ & kExponentMask) != kExponentMask; }
+    bool IsNaN() const {
+        return IsUnsupported() ||
+               ((signExponent_ & kExponentMask) == kExponentMask && (significand_ << 1) != 0);
+    }
+    bool IsFinite() const {
+        return (signExponent_ & kExponentMask) != kExponentMask && !IsUnsupported();
+    }
     bool IsZero() const { return (signExponent_ & kExponentMask) == 0 && significand_ == 0; }
     bool IsNegative() const { return (signExponent_ & kSignBit) != 0; }
 

@@ -134,6 +134,11 @@ TEST(SoftExtendedTest, FloorAbsAndComparisons) {
     EXPECT_TRUE(SoftExtended(-0.0) == SoftExtended(0));
     EXPECT_TRUE(SoftExtended(-1) < SoftExtended(-0.5));
     EXPECT_TRUE(Soft({0, 1}) > SoftExtended(0));
+    // A pseudo-subnormal (exponent 0, integer bit set) is the normal number with exponent 1.
+    EXPECT_TRUE(Soft({0, kOne}) == Soft({1, kOne}));
+    EXPECT_TRUE(Soft({1, kOne}) < Soft({0, 0xff00000080000000u}));
+    // An unnormal (integer bit missing) is an invalid operand: it compares like a NaN.
+    EXPECT_FALSE(Soft({kBias, kOne >> 1}) == Soft({kBias, kOne >> 1}));
 }
 
 #if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
