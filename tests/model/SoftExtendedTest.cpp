@@ -32,7 +32,8 @@ struct ArithmeticCase {
     ExtendedBits a, b, expected;
 };
 
-SoftExtended Apply(char operation, const SoftExtended& a, const SoftExtended& b) {
+// The operation named by its sign, on either type.
+template <typename Number> Number Apply(char operation, const Number& a, const Number& b) {
     switch (operation) {
     case '+':
         return a + b;
@@ -156,19 +157,6 @@ ExtendedBits BitsOf(long double value) {
     std::memcpy(&bits.significand, &value, 8);
     std::memcpy(&bits.signExponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
     return bits;
-}
-
-long double Apply(char operation, long double a, long double b) {
-    switch (operation) {
-    case '+':
-        return a + b;
-    case '-':
-        return a - b;
-    case '*':
-        return a * b;
-    default:
-        return a / b;
-    }
 }
 
 constexpr int kPairsPerOperation = 10'000'000;
