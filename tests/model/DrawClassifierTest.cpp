@@ -4,8 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cstdint>
+#include <cstring>
+
 namespace orvenna {
 namespace {
+
+#if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
+// The step's bits are written out in the code; they must be the x87's reading of 1e-5, and
+// r = 3 must give the x87's product.
+TEST(GridPointTest, StepIsTheX87sTenToTheMinusFive) {
+    for (const std::uint32_t r : {1u, 3u, 99999u}) {
+        const long double x87 = static_cast<long double>(r) * 1e-5L;
+        std::uint64_t significand = 0;
+        std::uint16_t signExponent = 0;
+        std::memcpy(&significand, &x87, sizeof significand);
+        std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&x87) + 8, 2);
+        EXPECT_EQ(SignificandOf(GridPoint(r)), significand) << "r = " << r;
+        EXPECT_EQ(SignExponentOf(GridPoint(r)), signExponent) << "r = " << r;
+    }
+}
+#endif
 
 std::array<Extended, kIntervalCount> TheoreticalDistribution(int m) {
     ExperimentState state;
@@ -14,8 +34,8 @@ std::array<Extended, kIntervalCount> TheoreticalDistribution(int m) {
 }
 
 TEST(GridPointTest, EndsOfTheGrid) {
-    EXPECT_EQ(GridPoint(0), 0.0L);
-    EXPECT_EQ(GridPoint(100000), 1.0L);
+    EXPECT_EQ(GridPoint(0), Extended(0));
+    EXPECT_EQ(GridPoint(100000), Extended(1));
     EXPECT_EQ(ReducedDraw(100001), 0u);
     EXPECT_EQ(ReducedDraw(2147483647u), 2147483647u % 100001u);
 }
@@ -70,7 +90,7 @@ TEST(DrawClassifierTest, AgreesWithThePlainRuleOnEveryGridPoint) {
 }
 
 TEST(DrawClassifierTest, EmptyIntervalsOfAFlatFunctionCountNothing) {
-    const std::array<Extended, kIntervalCount> distr{0, 0.5L, 0.5L, 0.5L, 0.75L, 1, 1};
+    const std::array<Extended, kIntervalCount> distr{0, 0.5, 0.5, 0.5, 0.75, 1, 1};
     const DrawClassifier classifier(distr);
     for (std::uint32_t r = 0; r < kGridSize; ++r) {
         ASSERT_EQ(classifier.ValueOf(r), IntervalOf(distr, GridPoint(r))) << "r = " << r;
