@@ -15,12 +15,13 @@ export function pageAddress(query = '') {
 }
 
 // One browser with its own throw-away profile; close() removes the profile too.
-export async function launchChromium() {
+export async function launchChromium({ locale = 'ru-RU' } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'orvenna-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,
     headless: true,
     acceptDownloads: true,
+    locale,
     args: [
       '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
