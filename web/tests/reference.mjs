@@ -1,7 +1,7 @@
 // The C++ program's own answer for the same inputs: orvenna-report's bytes, and the texts of
 // every grid cell and box read back out of them.
 
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { join, resolve } from 'node:path';
 
 export const ORVENNA_REPORT = resolve(process.env.ORVENNA_REPORT
@@ -16,6 +16,15 @@ export function referenceReport({ seed, m, n, separator, alpha, check = true }) 
     args.push('--no-check');
   }
   return execFileSync(ORVENNA_REPORT, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+}
+
+// The message the program gives for the text of a, as it writes it on standard error.
+export function referenceMessage(options) {
+  const result = spawnSync(ORVENNA_REPORT, [
+    '--mcount', String(options.m), '--tests', String(options.n), '--seed', String(options.seed),
+    '--separator', options.separator, '--alpha', options.alpha,
+  ], { encoding: 'utf8' });
+  return result.stderr.replace(/\n$/, '');
 }
 
 // The cells of a table line: after its 13-character label and "| ", each text is followed by
