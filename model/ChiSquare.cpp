@@ -1,7 +1,8 @@
 #include "ChiSquare.h"
 
+#include "Square.h"
+
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 namespace orvenna {
@@ -12,7 +13,7 @@ double CalcChiR0(ExperimentState& state) {
     for (std::size_t i = 0; i < state.ProbTheor.size(); ++i) {
         const double p = state.ProbTheor[i];
         const double difference = ToDouble(static_cast<Extended>(state.ProbExp[i]) - p);
-        const Extended term = static_cast<Extended>(std::pow(difference, 2.0)) * n / p;
+        const Extended term = static_cast<Extended>(Square(difference)) * n / p;
         sum = ToDouble(sum + term);
     }
     state.ChiR0 = sum;
@@ -41,8 +42,9 @@ double LookupProbP0(double r0) {
 }
 
 int GaugeProgress(double p0) {
-    const Extended percent = std::floor(static_cast<Extended>(p0) * 100);
-    return static_cast<int>(std::clamp<Extended>(percent, 0, 100));
+    const Extended percent = Floor(static_cast<Extended>(p0) * 100);
+    // A whole number of percent in 0..100 is exact as a double.
+    return static_cast<int>(ToDouble(std::clamp<Extended>(percent, 0, 100)));
 }
 
 } // namespace orvenna

@@ -3,7 +3,9 @@
 namespace orvenna {
 
 Extended GridPoint(std::uint32_t r) {
-    constexpr Extended kStep = 1e-5L;
+    // 10^-5 rounded to extended, given by its bits so that no compiler's or library's reading
+    // of the decimal is involved.
+    static const Extended kStep = ExtendedFromBits(0x3fee, 0xa7c5ac471b478423);
     return static_cast<Extended>(r) * kStep;
 }
 

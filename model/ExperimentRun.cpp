@@ -2,6 +2,7 @@
 
 #include "FixedText.h"
 #include "Hypergeometric.h"
+#include "Square.h"
 
 #include <cmath>
 
@@ -35,12 +36,12 @@ double Mean(const std::array<double, kValueCount>& p) {
     return mean;
 }
 
-// sum (k - mean)^2 * p[k] with k - mean rounded to double and squared by pow.
+// sum (k - mean)^2 * p[k] with k - mean rounded to double and squared in double.
 double Variance(const std::array<double, kValueCount>& p, double mean) {
     double variance = 0;
     for (int k = 0; k < kValueCount; ++k) {
         const double deviation = ToDouble(static_cast<Extended>(k) - mean);
-        const double square = std::pow(deviation, 2.0);
+        const double square = Square(deviation);
         variance =
             ToDouble(static_cast<Extended>(square) * p[static_cast<std::size_t>(k)] + variance);
     }

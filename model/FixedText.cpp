@@ -1,9 +1,8 @@
 #include "FixedText.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
+#include <vector>
 
 namespace orvenna {
 namespace {
@@ -16,19 +15,106 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
-DecimalDigits EighteenDigits(Extended magnitude) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", kSignificantDigits - 1, magnitude);
-    // buffer reads "d.ddddd...e+XX"
-    DecimalDigits result;
-    const char* p = buffer;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') {
-            result.digits.push_back(*p);
+// A non-negative integer in base 10^9, least significant limb first: big enough for the exact
+// decimal value of any finite extended number.
+class DecimalInteger {
+public:
+    explicit DecimalInteger(std::uint64_t value) {
+        do {
+            limbs_.push_back(static_cast<std::uint32_t>(value % kBase));
+            value /= kBase;
+        } while (value != 0);
+    }
+
+    // factor below 2^32; limb * factor + carry stays below 2^64.
+    void MultiplyBy(std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs_) {
+            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+            limb = static_cast<std::uint32_t>(product % kBase);
+            carry = product / kBase;
+        }
+        while (carry != 0) {
+            limbs_.push_back(static_cast<std::uint32_t>(carry % kBase));
+            carry /= kBase;
         }
     }
-    result.exponent = std::atoi(p + 1) + 1;
+
+    std::string Digits() const {
+        std::string text = std::to_string(limbs_.back());
+        for (auto limb = limbs_.rbegin() + 1; limb != limbs_.rend(); ++limb) {
+            const std::string part = std::to_string(*limb);
+            text.append(9 - part.size(), '0');
+            text += part;
+        }
+        return text;
+    }
+
+private:
+    static constexpr std::uint64_t kBase = 1000000000;
+    std::vector<std::uint32_t> limbs_;
+};
+
+// All the decimal digits of the finite non-zero value significand * 2^binaryExponent, exactly:
+// a negative power of two is 5^k / 10^k, so the digits are those of significand * 5^k.
+DecimalDigits ExactDigits(std::uint64_t significand, int binaryExponent) {
+    DecimalInteger number(significand);
+    int scale = 0; // the value is number * 10^scale
+    for (int left = binaryExponent; left > 0; left -= 31) {
+        number.MultiplyBy(std::uint32_t{1} << std::min(left, 31));
+    }
+    constexpr std::uint32_t kFivePow13 = 1220703125;
+    for (int left = -binaryExponent; left > 0; left -= 13) {
+        std::uint32_t factor = kFivePow13;
+        if (left < 13) {
+            factor = 1;
+            for (int k = 0; k < left; ++k) {
+                factor *= 5;
+            }
+        }
+        number.MultiplyBy(factor);
+    }
+    if (binaryExponent < 0) {
+        scale = binaryExponent;
+    }
+    DecimalDigits result;
+    result.digits = number.Digits();
+    result.exponent = static_cast<int>(result.digits.size()) + scale;
     return result;
+}
+
+// |value| to 18 significant digits, rounded to nearest with an exact tie going to the even
+// digit. The digits come from the value's bits with integer arithmetic alone, so they are the
+// same whichever type does the extended arithmetic.
+DecimalDigits EighteenDigits(Extended value) {
+    const int biased = SignExponentOf(value) & 0x7fff;
+    const std::uint64_t significand = SignificandOf(value);
+    // Subnormals (biased 0) share the smallest normal exponent and lack the integer bit.
+    const int binaryExponent = std::max(biased, 1) - 16383 - 63;
+    DecimalDigits number = ExactDigits(significand, binaryExponent);
+    const auto size = static_cast<std::size_t>(kSignificantDigits);
+    if (number.digits.size() <= size) {
+        number.digits.append(size - number.digits.size(), '0');
+        return number;
+    }
+    const char dropped = number.digits[size];
+    const bool beyondHalf = number.digits.find_first_not_of('0', size + 1) != std::string::npos;
+    const bool lastOdd = (number.digits[size - 1] - '0') % 2 != 0;
+    number.digits.resize(size);
+    if (dropped > '5' || (dropped == '5' && (beyondHalf || lastOdd))) {
+        std::size_t position = size;
+        while (position > 0 && number.digits[position - 1] == '9') {
+            number.digits[--position] = '0';
+        }
+        if (position > 0) {
+            ++number.digits[position - 1];
+        } else {
+            number.digits.assign(size, '0');
+            number.digits[0] = '1';
+            ++number.exponent;
+        }
+    }
+    return number;
 }
 
 // Keeps `keep` digits, rounding half up on the first dropped one. A carry out of the first
@@ -68,11 +154,11 @@ std::string FixedText(Extended value, int precision, int digits, std::string_vie
     if (value == 0) {
         return ZeroText(digits, separator);
     }
-    if (!std::isfinite(value)) {
+    if (!IsFinite(value)) {
         // No value of the program gets here; say what it is rather than print a number.
-        return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
+        return IsNaN(value) ? "nan" : (value < 0 ? "-inf" : "inf");
     }
-    DecimalDigits number = EighteenDigits(std::fabs(value));
+    DecimalDigits number = EighteenDigits(value);
     const int keep = std::min(precision, number.exponent + digits);
     if (keep < 0) {
         return ZeroText(digits, separator);

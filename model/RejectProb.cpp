@@ -1,9 +1,27 @@
 #include "RejectProb.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
+#include <version>
+
+// ORVENNA_FLOAT_FROM_CHARS=0 forces the fallback, so that it is tested where both exist.
+#if !defined(ORVENNA_FLOAT_FROM_CHARS)
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+#define ORVENNA_FLOAT_FROM_CHARS 1
+#else
+#define ORVENNA_FLOAT_FROM_CHARS 0
+#endif
+#endif
+
+#if ORVENNA_FLOAT_FROM_CHARS
+#include <charconv>
 #include <system_error>
+#else
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#endif
 
 namespace orvenna {
 namespace {
@@ -98,6 +116,36 @@ std::optional<NumberParts> ParseNumber(std::string_view text, std::string_view s
     return parts;
 }
 
+#if ORVENNA_FLOAT_FROM_CHARS
+
+// `normal`, a decimal in the C form: correctly rounded, 0 when out of a double's range.
+double ParseDecimal(const std::string& normal) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value,
+                                              std::chars_format::general);
+    return error == std::errc() && end == normal.data() + normal.size() ? value : 0.0;
+}
+
+#else
+
+// Without a floating-point from_chars (libc++ before 17, as in WebAssembly) the C library's
+// strtod, also correctly rounded, reads the number. It expects the decimal point of the current
+// C locale, which the window sets from the system's, so that point replaces the '.'. Out of
+// range answers are mapped as from_chars maps them: overflow and underflow to 0 give 0.
+double ParseDecimal(std::string normal) {
+    const std::string_view point = std::localeconv()->decimal_point;
+    if (const std::size_t dot = normal.find('.'); dot != std::string::npos && point != ".") {
+        normal.replace(dot, 1, point);
+    }
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(normal.c_str(), &end);
+    const bool outOfRange = errno == ERANGE && (value == 0 || std::isinf(value));
+    return !outOfRange && end == normal.c_str() + normal.size() ? value : 0.0;
+}
+
+#endif
+
 // The value of a number text. One too large for a double, or so small that it rounds to 0,
 // comes out as 0: either way it lies outside (0, 1), which is all the caller asks of it.
 double ConvertNumber(const NumberParts& parts) {
@@ -114,10 +162,7 @@ double ConvertNumber(const NumberParts& parts) {
         normal += parts.exponentNegative ? "e-" : "e";
         normal += parts.exponent;
     }
-    double value = 0;
-    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value,
-                                              std::chars_format::general);
-    return error == std::errc() && end == normal.data() + normal.size() ? value : 0.0;
+    return ParseDecimal(normal);
 }
 
 } // namespace

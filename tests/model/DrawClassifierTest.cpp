@@ -14,8 +14,8 @@ std::array<Extended, kIntervalCount> TheoreticalDistribution(int m) {
 }
 
 TEST(GridPointTest, EndsOfTheGrid) {
-    EXPECT_EQ(GridPoint(0), 0.0L);
-    EXPECT_EQ(GridPoint(100000), 1.0L);
+    EXPECT_EQ(GridPoint(0), Extended(0));
+    EXPECT_EQ(GridPoint(100000), Extended(1));
     EXPECT_EQ(ReducedDraw(100001), 0u);
     EXPECT_EQ(ReducedDraw(2147483647u), 2147483647u % 100001u);
 }
@@ -70,7 +70,7 @@ TEST(DrawClassifierTest, AgreesWithThePlainRuleOnEveryGridPoint) {
 }
 
 TEST(DrawClassifierTest, EmptyIntervalsOfAFlatFunctionCountNothing) {
-    const std::array<Extended, kIntervalCount> distr{0, 0.5L, 0.5L, 0.5L, 0.75L, 1, 1};
+    const std::array<Extended, kIntervalCount> distr{0, 0.5, 0.5, 0.5, 0.75, 1, 1};
     const DrawClassifier classifier(distr);
     for (std::uint32_t r = 0; r < kGridSize; ++r) {
         ASSERT_EQ(classifier.ValueOf(r), IntervalOf(distr, GridPoint(r))) << "r = " << r;

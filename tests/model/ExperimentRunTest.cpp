@@ -66,17 +66,17 @@ TEST(ExperimentRunTest, SmallMShowsDistributionAboveOne) {
     const RunTexts texts = RunExperiment(state, 1, 0, none, ".");
     EXPECT_EQ(texts.distrRes[0],
               (Row7{"0.0000", "0.9500", "1.0000", "1.0010", "1.0011", "1.0011", "1.0011"}));
-    EXPECT_LT(state.DistrTheor[2], 1.0L);
-    EXPECT_GT(state.DistrTheor[3], 1.0L);
+    EXPECT_LT(state.DistrTheor[2], Extended(1));
+    EXPECT_GT(state.DistrTheor[3], Extended(1));
 }
 
 TEST(ExperimentRunTest, TheoreticalSumJustBelowOneOnlyWhereExpected) {
     ExperimentState state;
     StartRun(state, 7, 0);
-    EXPECT_LT(state.DistrTheor[6], 1.0L);
-    EXPECT_NEAR(static_cast<double>(1.0L - state.DistrTheor[6]), 3.9e-17, 0.1e-17);
+    EXPECT_LT(state.DistrTheor[6], Extended(1));
+    EXPECT_NEAR(ToDouble(1 - state.DistrTheor[6]), 3.9e-17, 0.1e-17);
     StartRun(state, 50, 0);
-    EXPECT_GE(state.DistrTheor[6], 1.0L);
+    EXPECT_GE(state.DistrTheor[6], Extended(1));
 }
 
 TEST(ExperimentRunTest, UncountedDrawsStillCountInN) {

@@ -110,8 +110,7 @@ TEST(TheorProbTest, SevenIsTheExactQuotientRoundedToDouble) {
     const ExperimentState state = StateWithM(7);
     const double numerators[] = {51971283, 20438145, 2725086, 149730, 3255, 21};
     for (int i = 0; i < 6; ++i) {
-        const double expected =
-            static_cast<double>(static_cast<long double>(numerators[i]) / 75287520.0L);
+        const double expected = ToDouble(Extended(numerators[i]) / 75287520);
         EXPECT_EQ(TheorProb(state, i), expected) << "i = " << i;
     }
 }
@@ -125,12 +124,12 @@ TEST(TheorProbTest, SmallMSumsExceedOneByTheGuardedTerms) {
                  {4, 1.1e-10, 5e-12},      {5, 0, 1e-15},      {50, 0, 1e-15}};
     for (const auto& c : cases) {
         const ExperimentState state = StateWithM(c.m);
-        long double sum = 0;
+        Extended sum = 0;
         for (int i = 0; i < 6; ++i) {
             EXPECT_GT(TheorProb(state, i), 0.0) << "M = " << c.m << ", i = " << i;
             sum += TheorProb(state, i);
         }
-        EXPECT_NEAR(static_cast<double>(sum - 1), c.excess, c.tolerance) << "M = " << c.m;
+        EXPECT_NEAR(ToDouble(sum - 1), c.excess, c.tolerance) << "M = " << c.m;
     }
 }
 
