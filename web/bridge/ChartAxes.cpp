@@ -45,8 +45,8 @@ ChartAxis RoundStepAxis(double low, double high, std::string_view separator) {
     ChartAxis axis{std::floor(low / step) * step, std::ceil(high / step) * step, {}};
     const long ticks = std::lround((axis.high - axis.low) / step) + 1;
     for (long tick = 0; tick < ticks; ++tick) {
-        axis.labels.push_back(Label(axis.low + static_cast<double>(tick) * step, kYDecimals,
-                                    separator));
+        axis.labels.push_back(
+            Label(axis.low + static_cast<double>(tick) * step, kYDecimals, separator));
     }
     return axis;
 }

@@ -100,8 +100,8 @@ ORV_EXPORT(orv_exp_done) int orv_exp_done() {
 // The run at M and N: the output holds the texts of every result cell.
 ORV_EXPORT(orv_run) void orv_run(std::int32_t m, std::int32_t n) {
     Session& session = TheSession();
-    session.output = orvenna::JoinRunTexts(orvenna::RunExperiment(
-        session.state, m, n, session.generator, session.separator));
+    session.output = orvenna::JoinRunTexts(
+        orvenna::RunExperiment(session.state, m, n, session.generator, session.separator));
 }
 
 // The check at the text of a in the input. 0 before the first run (nothing done), else 1 with
@@ -119,8 +119,7 @@ ORV_EXPORT(orv_check) int orv_check() {
 // of the empty chart. The output holds the count of x labels, the x labels and the y labels.
 ORV_EXPORT(orv_chart) int orv_chart(int mode) {
     Session& session = TheSession();
-    std::optional<std::vector<orvenna::ChartPoint>> points =
-        SeriesPoints(session.state, mode);
+    std::optional<std::vector<orvenna::ChartPoint>> points = SeriesPoints(session.state, mode);
     if (!points) {
         return -1;
     }
