@@ -1,7 +1,7 @@
 // The page's controls, as the window's handlers see them: what they read from the controls
 // and the texts they write into them. Nothing here computes a result.
 
-import { fitAll, fitCaption, fitContent } from './fit.js';
+import { fitCaptions, fitContents } from './fit.js';
 import { Grid } from './grid.js';
 
 const TEST_COUNT_MIN = 0;
@@ -36,7 +36,7 @@ export class Controls {
     }
     this.keepSliderSteps();
     this.keepTestCountInRange();
-    document.querySelectorAll('.label, .choice, .caption').forEach(fitCaption);
+    fitCaptions(document.querySelectorAll('.label, .choice, .caption'));
   }
 
   gridCells(selector) {
@@ -117,15 +117,14 @@ export class Controls {
   setLegend(theoretical, empirical) {
     this.labTheor.textContent = theoretical;
     this.labExper.textContent = empirical;
-    fitCaption(this.labTheor);
-    fitCaption(this.labExper);
+    fitCaptions([this.labTheor, this.labExper]);
   }
 
   writeHeadings({ expRes, distrRes, statVals }) {
     expRes.forEach(([column, row, text]) => this.strgExpRes.setCell(column, row, text));
     distrRes.forEach(([column, row, text]) => this.strgDistrRes.setCell(column, row, text));
     statVals.forEach((text, column) => this.strgStatVals.setCell(column, 0, text));
-    fitAll(this.gridCells('th'), fitContent);
+    fitContents(this.gridCells('th'));
   }
 
   showRunTexts(texts) {
@@ -136,7 +135,7 @@ export class Controls {
     texts.statVals.forEach((text, column) => this.strgStatVals.setCell(column, 1, text));
     this.boxes.edMaxFreqDif.value = texts.maxFreqDif;
     this.boxes.edMaxDistrDif.value = texts.maxDistrDif;
-    fitAll([...this.gridCells('td'), this.boxes.edMaxFreqDif, this.boxes.edMaxDistrDif], fitContent);
+    fitContents([...this.gridCells('td'), this.boxes.edMaxFreqDif, this.boxes.edMaxDistrDif]);
   }
 
   // What a run empties: R0, P0, the decision and the gauge; their colours stay.
@@ -150,13 +149,13 @@ export class Controls {
   showCheckTexts(outcome) {
     this.boxes.edExpR0.value = outcome.r0Text;
     this.boxes.edProbRecv.value = outcome.p0Text;
-    fitAll([this.boxes.edExpR0, this.boxes.edProbRecv], fitContent);
+    fitContents([this.boxes.edExpR0, this.boxes.edProbRecv]);
   }
 
   showDecision(accepted) {
     this.labDecision.textContent = accepted ? 'ПРИНЯТО' : 'НЕ ПРИНЯТО';
     this.labDecision.style.color = accepted ? GREEN : RED;
-    fitCaption(this.labDecision);
+    fitCaptions([this.labDecision]);
     this.cGaugeP0.querySelector('.gauge-bar').style.background = accepted ? BLUE : RED;
   }
 

@@ -1,33 +1,51 @@
 // Texts keep their places, as in the window: a caption, cell or box text wider than its room
 // is drawn in a slightly smaller font instead of being cut or running over its neighbour.
+// Every width is read before any font is set, so a fit costs one layout of the page at most.
 
 const SMALLEST_SIZE = 8; // px
 const SIZE_STEP = 0.25; // px
+const SAFETY = 1; // px: rounding of the page's text against the canvas's
 
-function layoutSize(element) {
-  if (!element.dataset.layoutSize) {
-    element.dataset.layoutSize = getComputedStyle(element).fontSize;
+const measure = document.createElement('canvas').getContext('2d');
+const layouts = new WeakMap();
+
+// An element's font and the room for its text as the layout gives them, read once: the
+// window's places never move.
+function layoutOf(element, room) {
+  let layout = layouts.get(element);
+  if (!layout) {
+    const style = getComputedStyle(element);
+    layout = {
+      size: Number.parseFloat(style.fontSize),
+      font: (size) => `${style.fontStyle} ${style.fontWeight} ${size}px ${style.fontFamily}`,
+      room: room() - SAFETY,
+    };
+    layouts.set(element, layout);
   }
-  return Number.parseFloat(element.dataset.layoutSize);
+  return layout;
 }
 
-// Shrinks the font of `element` until `overflow()` (how many pixels it is too wide) is none.
-function shrinkUntilItFits(element, overflow) {
-  const size = layoutSize(element);
-  element.style.fontSize = '';
-  let excess = overflow();
-  if (excess <= 0) {
-    return;
+// The width of an element's text in its layout font: a box's text measured on a canvas, any
+// other text as the page has laid it out, scaled back from the size it is drawn in now.
+function layoutWidth(element, layout) {
+  if ('value' in element) {
+    measure.font = layout.font(layout.size);
+    return measure.measureText(element.value).width;
   }
-  // Widths grow in proportion to the size: start near the proportional size, then step down.
-  const width = element.scrollWidth;
-  let fitted = Math.max(SMALLEST_SIZE, Math.floor((size * (width - excess)) / width / SIZE_STEP) * SIZE_STEP);
-  element.style.fontSize = `${fitted}px`;
-  excess = overflow();
-  while (excess > 0 && fitted > SMALLEST_SIZE) {
-    fitted -= SIZE_STEP;
-    element.style.fontSize = `${fitted}px`;
-    excess = overflow();
+  const range = document.createRange();
+  range.selectNodeContents(element);
+  const drawnSize = element.style.fontSize === '' ? layout.size : Number.parseFloat(element.style.fontSize);
+  return (range.getBoundingClientRect().width * layout.size) / drawnSize;
+}
+
+function fitText(element, width, layout) {
+  // Widths grow in proportion to the size: the largest size on the step grid that fits.
+  const size = width <= layout.room
+    ? layout.size
+    : Math.max(SMALLEST_SIZE, Math.floor((layout.size * layout.room) / width / SIZE_STEP) * SIZE_STEP);
+  const wanted = size === layout.size ? '' : `${size}px`;
+  if (element.style.fontSize !== wanted) {
+    element.style.fontSize = wanted;
   }
 }
 
@@ -50,19 +68,34 @@ function rightLimit(element) {
   return limit;
 }
 
-export function fitCaption(element) {
-  const room = rightLimit(element) - element.offsetLeft;
-  shrinkUntilItFits(element, () => element.scrollWidth - room);
+// A caption, or the text beside a radio button or check box.
+function captionParts(element) {
+  const text = element.querySelector('span') ?? element;
+  const layout = layoutOf(text, () =>
+    rightLimit(element) - element.offsetLeft - (text === element ? 0 : text.offsetLeft));
+  return { text, layout };
 }
 
 // A box or a grid cell: its text within its own inner width.
-export function fitContent(element) {
-  shrinkUntilItFits(element, () => element.scrollWidth - element.clientWidth);
+function contentParts(element) {
+  const layout = layoutOf(element, () => {
+    const style = getComputedStyle(element);
+    return element.clientWidth - Number.parseFloat(style.paddingLeft) - Number.parseFloat(style.paddingRight);
+  });
+  return { text: element, layout };
 }
 
-export function fitAll(elements, fit) {
-  // Reading every width first costs one layout; only the texts that overflow are refitted.
-  const overflowing = [...elements].filter(
-    (element) => element.style.fontSize !== '' || element.scrollWidth > element.clientWidth);
-  overflowing.forEach(fit);
+function fitEach(elements, partsOf) {
+  const parts = [...elements].map(partsOf).map(({ text, layout }) => ({ text, layout, width: layoutWidth(text, layout) }));
+  for (const { text, layout, width } of parts) {
+    fitText(text, width, layout);
+  }
+}
+
+export function fitCaptions(elements) {
+  fitEach(elements, captionParts);
+}
+
+export function fitContents(elements) {
+  fitEach(elements, contentParts);
 }

@@ -44,8 +44,9 @@ function headings() {
 }
 
 class MainForm {
-  constructor(core, document) {
-    this.core = core;
+  // The core comes later (see start): the page is set up while the module compiles.
+  constructor(document) {
+    this.core = null;
     this.controls = new Controls(document);
     this.chart = new Chart(document.getElementById('chartGraphs'));
     this.messages = new MessageBox(document.getElementById('messageBox'));
@@ -203,6 +204,9 @@ function fitToScreen(window, main) {
 
 function coreBytes(document) {
   const base64 = document.getElementById('orvenna-core').textContent.trim();
+  if (Uint8Array.fromBase64) {
+    return Uint8Array.fromBase64(base64);
+  }
   const binary = atob(base64);
   const bytes = new Uint8Array(binary.length);
   for (let i = 0; i < binary.length; ++i) {
@@ -215,8 +219,10 @@ async function start(window) {
   const { document } = window;
   const main = document.getElementById('MainForm');
   fitToScreen(window, main);
-  const core = await OrvennaCore.load(coreBytes(document));
-  const form = new MainForm(core, document);
+  // The module compiles off the main thread while the controls are set up.
+  const loading = OrvennaCore.load(coreBytes(document));
+  const form = new MainForm(document);
+  form.core = await loading;
   form.FormCreate(seedOfPage(window.location.search, Date.now()));
   form.connect(document);
   main.setAttribute('aria-busy', 'false');
