@@ -49,20 +49,32 @@ function fitText(element, width, layout) {
   }
 }
 
+// The boxes of a container's controls, read once: captions on one line look at each other.
+const placesOf = new WeakMap();
+function controlPlaces(parent) {
+  let places = placesOf.get(parent);
+  if (!places) {
+    places = [...parent.children]
+      .filter((child) => !child.classList.contains('frame') && child.offsetParent === parent)
+      .map((child) => ({
+        child, left: child.offsetLeft, top: child.offsetTop, bottom: child.offsetTop + child.offsetHeight,
+      }));
+    placesOf.set(parent, places);
+  }
+  return places;
+}
+
 // The x where a caption must end: its parent's inner edge, or the nearest control to its
 // right on the same line.
 function rightLimit(element) {
   const parent = element.offsetParent;
+  const places = controlPlaces(parent);
+  const own = places.find(({ child }) => child === element);
   let limit = parent.clientWidth;
-  const top = element.offsetTop;
-  const bottom = top + element.offsetHeight;
-  for (const sibling of parent.children) {
-    if (sibling === element || sibling.classList.contains('frame') || sibling.offsetParent !== parent) {
-      continue;
-    }
-    const sameLine = sibling.offsetTop < bottom && top < sibling.offsetTop + sibling.offsetHeight;
-    if (sameLine && sibling.offsetLeft > element.offsetLeft) {
-      limit = Math.min(limit, sibling.offsetLeft);
+  for (const { child, left, top, bottom } of places) {
+    const sameLine = top < own.bottom && own.top < bottom;
+    if (child !== element && sameLine && left > own.left) {
+      limit = Math.min(limit, left);
     }
   }
   return limit;
