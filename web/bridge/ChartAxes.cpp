@@ -9,7 +9,7 @@ namespace orvenna {
 namespace {
 
 constexpr int kYTicks = 6;
-constexpr int kYDecimals = 2;
+constexpr int kFewestDecimals = 2;
 constexpr int kLabelPrecision = 15;
 
 // A round number near `span`: 1, 2 or 5 times a power of ten. Ticks round up so that the
@@ -44,9 +44,12 @@ ChartAxis RoundStepAxis(double low, double high, std::string_view separator) {
     const double step = RoundNumber(RoundNumber(high - low, false) / (kYTicks - 1), true);
     ChartAxis axis{std::floor(low / step) * step, std::ceil(high / step) * step, {}};
     const long ticks = std::lround((axis.high - axis.low) / step) + 1;
+    // Two decimals, or as many as a finer step needs for its labels to differ.
+    const int decimals =
+        std::max(kFewestDecimals, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
     for (long tick = 0; tick < ticks; ++tick) {
         axis.labels.push_back(
-            Label(axis.low + static_cast<double>(tick) * step, kYDecimals, separator));
+            Label(axis.low + static_cast<double>(tick) * step, decimals, separator));
     }
     return axis;
 }
