@@ -5,9 +5,8 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { launchChromium } from './browser.mjs';
-import { clickAndSettle, moveM, openLab, save, settled, typeInto } from './lab.mjs';
+import { describe, test } from 'node:test';
+import { chromiumForGroup, clickAndSettle, moveM, openLab, save, settled, typeInto } from './lab.mjs';
 import { referenceReport } from './reference.mjs';
 
 const CONTROLS_TABLE = join(import.meta.dirname, '..', '..', 'tests', 'accessibility', 'controls.tsv');
@@ -66,13 +65,7 @@ async function tabOrder(page) {
 }
 
 describe('the page for assistive technology and the keyboard', () => {
-  let browser;
-  before(async () => {
-    browser = await launchChromium({ locale: 'ru-RU' });
-  });
-  after(async () => {
-    await browser?.close();
-  });
+  const browser = chromiumForGroup({ locale: 'ru-RU' });
 
   test('every control has the role and name of the shared table, and no two share a name', async () => {
     const { page, errors } = await openLab(browser.context, 33);

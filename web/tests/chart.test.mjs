@@ -2,9 +2,8 @@
 // and F*, under the title of the mode; before a run a switch changes the legend only.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchChromium } from './browser.mjs';
-import { clickAndSettle, openLab } from './lab.mjs';
+import { describe, test } from 'node:test';
+import { chromiumForGroup, clickAndSettle, openLab } from './lab.mjs';
 
 const MODES = {
   polygons: {
@@ -55,13 +54,7 @@ function assertMode(state, mode) {
 }
 
 describe('the chart', () => {
-  let browser;
-  before(async () => {
-    browser = await launchChromium();
-  });
-  after(async () => {
-    await browser?.close();
-  });
+  const browser = chromiumForGroup();
 
   test('before a run a switch changes the legend only', async () => {
     const { page, errors } = await openLab(browser.context, 33);

@@ -2,7 +2,24 @@
 // shows read back from the page itself.
 
 import { readFileSync } from 'node:fs';
-import { pageAddress } from './browser.mjs';
+import { after, before } from 'node:test';
+import { launchChromium, pageAddress } from './browser.mjs';
+
+// A browser for the tests of the enclosing group: launched before them, closed after them.
+export function chromiumForGroup(options) {
+  let launched = null;
+  before(async () => {
+    launched = await launchChromium(options);
+  });
+  after(async () => {
+    await launched?.close();
+  });
+  return {
+    get context() {
+      return launched.context;
+    },
+  };
+}
 
 // A page of the lab seeded with `seed`, with every error it logs collected.
 export async function openLab(context, seed) {

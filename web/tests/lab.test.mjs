@@ -2,9 +2,8 @@
 // and the report it downloads must be exactly what the C++ program gives for the same inputs.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchChromium } from './browser.mjs';
-import { clickAndSettle, moveM, openLab, save, shownTexts, typeInto } from './lab.mjs';
+import { describe, test } from 'node:test';
+import { chromiumForGroup, clickAndSettle, moveM, openLab, save, shownTexts, typeInto } from './lab.mjs';
 import { referenceReport, textsOfReport } from './reference.mjs';
 
 const LOCALES = [
@@ -25,13 +24,7 @@ const CASES = [
 
 for (const { locale, separator } of LOCALES) {
   describe(`the lab in ${locale}`, () => {
-    let browser;
-    before(async () => {
-      browser = await launchChromium({ locale });
-    });
-    after(async () => {
-      await browser?.close();
-    });
+    const browser = chromiumForGroup({ locale });
 
     for (const testCase of CASES) {
       test(testCase.name, async () => {

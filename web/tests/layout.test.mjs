@@ -3,9 +3,8 @@
 // a screen smaller than it.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchChromium } from './browser.mjs';
-import { clickAndSettle, moveM, openLab, typeInto } from './lab.mjs';
+import { describe, test } from 'node:test';
+import { chromiumForGroup, clickAndSettle, moveM, openLab, typeInto } from './lab.mjs';
 
 // The window's places on its client area: a group's own place plus the control's within it.
 const PLACES = [
@@ -72,13 +71,7 @@ function overflowingTexts() {
 
 for (const locale of ['ru-RU', 'en-US']) {
   describe(`the window's layout in ${locale}`, () => {
-    let browser;
-    before(async () => {
-      browser = await launchChromium({ locale });
-    });
-    after(async () => {
-      await browser?.close();
-    });
+    const browser = chromiumForGroup({ locale });
 
     test('each control stands at the window\'s place with its size', async () => {
       const { page, errors } = await openLab(browser.context, 1);
@@ -112,13 +105,7 @@ for (const locale of ['ru-RU', 'en-US']) {
 }
 
 describe('a small screen', () => {
-  let browser;
-  before(async () => {
-    browser = await launchChromium();
-  });
-  after(async () => {
-    await browser?.close();
-  });
+  const browser = chromiumForGroup();
 
   test('shows the whole window, scaled down', async () => {
     const { page, errors } = await openLab(browser.context, 1);

@@ -3,9 +3,8 @@
 // check and the save do nothing.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchChromium } from './browser.mjs';
-import { clickAndSettle, openLab, save, settled, shownTexts, typeInto } from './lab.mjs';
+import { describe, test } from 'node:test';
+import { chromiumForGroup, clickAndSettle, openLab, save, settled, shownTexts, typeInto } from './lab.mjs';
 import { referenceMessage, referenceReport } from './reference.mjs';
 
 const NOT_A_NUMBER = 'Вероятность отвержения гипотезы введена неверно! Принято значение по умолчанию - 0.1';
@@ -34,13 +33,7 @@ const N = 100;
 
 for (const locale of ['ru-RU', 'en-US']) {
   describe(`the text of a in ${locale}`, () => {
-    let browser;
-    before(async () => {
-      browser = await launchChromium({ locale });
-    });
-    after(async () => {
-      await browser?.close();
-    });
+    const browser = chromiumForGroup({ locale });
 
     for (const testCase of CASES.filter((c) => c.locale === locale)) {
       test(`"${testCase.alpha}" ${testCase.message ? `is answered, closed by ${testCase.key}` : 'is taken as typed'}`, async () => {
@@ -90,13 +83,7 @@ for (const locale of ['ru-RU', 'en-US']) {
 }
 
 describe('before the first run', () => {
-  let browser;
-  before(async () => {
-    browser = await launchChromium();
-  });
-  after(async () => {
-    await browser?.close();
-  });
+  const browser = chromiumForGroup();
 
   test('the check and the save do nothing', async () => {
     const { page, errors, downloads } = await openLab(browser.context, 33);
