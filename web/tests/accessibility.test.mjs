@@ -202,14 +202,19 @@ describe('the page for assistive technology and the keyboard', () => {
     await mouse.page.close();
   });
 
-  test('F5 runs and Ctrl+S saves, as in the window', async () => {
+  test('F5 runs, F6 checks and Ctrl+S saves, as in the window', async () => {
     const { page, errors } = await openLab(browser.context, 33);
+    await page.click('#chbAutoCheckD');
     await page.keyboard.press('F5');
     await settled(page);
+    // F5 ran the lab instead of reloading the page: the run's texts are there.
+    assert.notEqual(await page.inputValue('#edMaxFreqDif'), '');
+    assert.equal(await page.inputValue('#edExpR0'), '');
+    await page.keyboard.press('F6');
+    await settled(page);
+    assert.notEqual(await page.inputValue('#edExpR0'), '');
     const saved = await save(page, () => page.keyboard.press('Control+S'));
     assert.ok(saved.bytes.equals(referenceReport({ seed: 33, m: 7, n: 100, separator: ',' })));
-    // F5 ran the lab instead of reloading the page: the page's state is still there.
-    assert.notEqual(await page.inputValue('#edMaxFreqDif'), '');
     assert.deepEqual(errors, []);
     await page.close();
   });
