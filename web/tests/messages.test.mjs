@@ -105,4 +105,30 @@ describe('before the first run', () => {
     assert.deepEqual(errors, []);
     await page.close();
   });
+
+  test('a fault inside a handler is shown in a box and the page stays usable', async () => {
+    const { page, errors } = await openLab(browser.context, 33);
+    await page.evaluate(() => {
+      const { core } = window.orvenna.form;
+      core.workingRun = core.run;
+      core.run = () => {
+        throw new Error('the core is out of order');
+      };
+    });
+    await page.click('#spbtnExpRun');
+    await page.locator('#messageBox').waitFor({ state: 'visible' });
+    assert.equal(await page.textContent('#messageBox p'), 'the core is out of order');
+    await page.keyboard.press('Enter');
+    await settled(page);
+    await page.evaluate(() => {
+      const { core } = window.orvenna.form;
+      core.run = core.workingRun;
+    });
+    await clickAndSettle(page, 'spbtnExpRun');
+    const saved = await save(page);
+    // The failed run drew nothing: the first run that worked is the generator's first.
+    assert.ok(saved.bytes.equals(referenceReport({ seed: 33, m: 7, n: 100, separator: ',' })));
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
 });
