@@ -21,7 +21,8 @@ export function chromiumForGroup(options) {
   };
 }
 
-// A page of the lab seeded with `seed`, with every error it logs collected.
+// A page of the lab seeded with `seed`, with every error it logs and every network request
+// it makes collected.
 export async function openLab(context, seed) {
   const page = await context.newPage();
   const errors = [];
@@ -31,6 +32,12 @@ export async function openLab(context, seed) {
     }
   });
   page.on('pageerror', (error) => errors.push(`uncaught: ${error.message}`));
+  // The page is whole in its file: it asks the network for nothing.
+  page.on('request', (request) => {
+    if (!/^(file|data|blob):/.test(request.url())) {
+      errors.push(`network: ${request.url()}`);
+    }
+  });
   const downloads = [];
   page.on('download', (download) => downloads.push(download));
   await page.goto(pageAddress(seed === undefined ? '' : `?seed=${seed}`));
