@@ -1,0 +1,76 @@
+// The browser page's speed in headless Chromium: from opening the file to the page ready for
+// input, and a run at N = 100000 from the click to the updated grids, chart and check (the
+// first run of a fresh page, and later runs of one page); with the size of the file. An empty
+// page opened the same way shows what the browser itself takes on this machine.
+// Goals: ready under 150 ms, the run under 10 ms, the file under 400 KB.
+//   node bench/page_bench.mjs [repetitions]
+
+import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { launchChromium, PAGE_FILE, pageAddress } from '../web/tests/browser.mjs';
+
+const repetitions = Number(process.argv[2] ?? 15);
+const RUN_N = '100000';
+
+function summary(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const median = sorted[Math.floor(sorted.length / 2)];
+  return `median ${median.toFixed(1)} ms (min ${sorted[0].toFixed(1)}, max ${sorted.at(-1).toFixed(1)}, ${sorted.length} times)`;
+}
+
+// One click of the run button, timed inside the page until the handler has written every
+// text, redrawn the chart and checked, and the page has laid the new texts out.
+function timedRun() {
+  return window.orvenna.form.running === null && (async () => {
+    const start = performance.now();
+    document.getElementById('spbtnExpRun').click();
+    await window.orvenna.form.running;
+    document.getElementById('MainForm').getBoundingClientRect();
+    return performance.now() - start;
+  })();
+}
+
+async function readyTime(page, address) {
+  await page.goto(address);
+  await page.waitForSelector('html[data-ready="true"]');
+  // performance.now() counts from the start of the navigation to the file.
+  return page.evaluate(() => window.orvennaReady ?? window.orvenna.readyAt);
+}
+
+const scratch = mkdtempSync(join(tmpdir(), 'orvenna-bench-'));
+const emptyPage = join(scratch, 'empty.html');
+writeFileSync(emptyPage, '<!DOCTYPE html><html><head><meta charset="utf-8"><title>empty</title></head><body>'
+  + '<script type="module">window.orvennaReady = performance.now(); document.documentElement.dataset.ready = "true";</script>'
+  + '</body></html>');
+
+const browser = await launchChromium({ locale: 'ru-RU' });
+try {
+  const ready = [];
+  const empty = [];
+  const firstRun = [];
+  const laterRuns = [];
+  for (let i = 0; i < repetitions; ++i) {
+    const blank = await browser.context.newPage();
+    empty.push(await readyTime(blank, pathToFileURL(emptyPage).href));
+    await blank.close();
+
+    const page = await browser.context.newPage();
+    ready.push(await readyTime(page, pageAddress(`?seed=${1000 + i}`)));
+    await page.fill('#spedTestCount', RUN_N);
+    firstRun.push(await page.evaluate(timedRun));
+    for (let run = 0; run < 5; ++run) {
+      laterRuns.push(await page.evaluate(timedRun));
+    }
+    await page.close();
+  }
+  console.log(`file          ${(statSync(PAGE_FILE).size / 1024).toFixed(1)} KB  ${PAGE_FILE}`);
+  console.log(`ready         ${summary(ready)}`);
+  console.log(`  empty page  ${summary(empty)}`);
+  console.log(`run, first    ${summary(firstRun)}  N = ${RUN_N}, click to grids, chart and check`);
+  console.log(`run, later    ${summary(laterRuns)}`);
+} finally {
+  await browser.close();
+  rmSync(scratch, { recursive: true, force: true });
+}

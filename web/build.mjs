@@ -1,0 +1,91 @@
+// Makes the page one self-contained file: the core's WebAssembly in base64, the window's own
+// pictures as data addresses, the style, and the script modules joined into one module script.
+// It opens from disk with no server and no network.
+//   node web/build.mjs CORE.wasm OUT.html
+
+import { readFileSync, writeFileSync } from 'node:fs';
+import { dirname, extname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const sourceDir = join(here, 'src');
+const artDir = join(here, '..', 'app', 'resources');
+
+const MEDIA_TYPES = { '.svg': 'image/svg+xml', '.jpg': 'image/jpeg', '.png': 'image/png' };
+const IMPORT = /^import \{([^}]*)\} from '\.\/([\w-]+)\.js';$/gm;
+const EXPORT = /^export (?:async )?(?:function|class|const|let) (\w+)/gm;
+
+function moduleName(file) {
+  return `module_${file.replace(/\W/g, '_')}`;
+}
+
+// The modules in an order where each comes after those it imports.
+function modulesInOrder(entry) {
+  const order = [];
+  const visit = (file, path) => {
+    if (order.includes(file)) {
+      return;
+    }
+    if (path.includes(file)) {
+      throw new Error(`modules import each other: ${[...path, file].join(' -> ')}`);
+    }
+    const text = readFileSync(join(sourceDir, `${file}.js`), 'utf8');
+    for (const [, , imported] of text.matchAll(IMPORT)) {
+      visit(imported, [...path, file]);
+    }
+    order.push(file);
+  };
+  visit(entry, []);
+  return order;
+}
+
+// Each module becomes a function scope that returns its exports; its imports read them.
+function joinModules(entry) {
+  return modulesInOrder(entry).map((file) => {
+    const text = readFileSync(join(sourceDir, `${file}.js`), 'utf8');
+    const exported = [...text.matchAll(EXPORT)].map(([, name]) => name);
+    const body = text
+      .replace(IMPORT, (_, names, from) => `const {${names}} = ${moduleName(from)};`)
+      .replace(/^export /gm, '');
+    return `const ${moduleName(file)} = (() => {\n${body}\nreturn { ${exported.join(', ')} };\n})();\n`;
+  }).join('\n');
+}
+
+function dataAddress(path) {
+  const type = MEDIA_TYPES[extname(path)];
+  if (!type) {
+    throw new Error(`no media type for the picture ${path}`);
+  }
+  return `data:${type};base64,${readFileSync(join(artDir, path)).toString('base64')}`;
+}
+
+function build(corePath, outPath) {
+  const script = joinModules('main');
+  if (/<\/script/i.test(script)) {
+    throw new Error('the script holds a closing script tag');
+  }
+  const parts = {
+    style: () => readFileSync(join(sourceDir, 'page.css'), 'utf8'),
+    core: () => readFileSync(corePath).toString('base64'),
+    script: () => script,
+  };
+  const page = readFileSync(join(sourceDir, 'page.html'), 'utf8').replace(
+    /\{\{(art:)?([^}]+)\}\}/g,
+    (_, art, name) => {
+      if (art) {
+        return dataAddress(name);
+      }
+      if (!parts[name]) {
+        throw new Error(`unknown part {{${name}}} in the page`);
+      }
+      return parts[name]();
+    });
+  writeFileSync(outPath, page);
+}
+
+const [corePath, outPath] = process.argv.slice(2);
+if (!corePath || !outPath) {
+  console.error('usage: node web/build.mjs CORE.wasm OUT.html');
+  process.exit(2);
+}
+build(corePath, outPath);

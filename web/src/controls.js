@@ -1,0 +1,198 @@
+// The page's controls, as the window's handlers see them: what they read from the controls
+// and the texts they write into them. Nothing here computes a result.
+
+import { fitCaptions, fitContents } from './fit.js';
+import { Grid } from './grid.js';
+
+const TEST_COUNT_MIN = 0;
+const TEST_COUNT_MAX = 100000;
+const SLIDER_PAGE_STEP = 2;
+
+const GREEN = '#008000';
+const RED = '#ff0000';
+const BLUE = '#0000ff';
+
+export class Controls {
+  constructor(document) {
+    const byId = (id) => document.getElementById(id);
+    this.byId = byId;
+    this.tbMCount = byId('tbMCount');
+    this.edMCount = byId('edMCount');
+    this.spedTestCount = byId('spedTestCount');
+    this.edRejectProb = byId('edRejectProb');
+    this.chbAutoCheckD = byId('chbAutoCheckD');
+    this.rbtnPolyDistr = byId('rbtnPolyDistr');
+    this.rbtnFuncDistr = byId('rbtnFuncDistr');
+    this.labTheor = byId('labTheor');
+    this.labExper = byId('labExper');
+    this.labDecision = byId('labDecision');
+    this.cGaugeP0 = byId('cGaugeP0');
+    this.strgExpRes = new Grid(byId('strgExpRes'));
+    this.strgDistrRes = new Grid(byId('strgDistrRes'));
+    this.strgStatVals = new Grid(byId('strgStatVals'));
+    this.boxes = {};
+    for (const id of ['edMaxFreqDif', 'edMaxDistrDif', 'edExpR0', 'edProbRecv']) {
+      this.boxes[id] = byId(id);
+    }
+    this.keepSliderSteps();
+    this.keepTestCountInRange();
+    fitCaptions(document.querySelectorAll('.label, .choice, .caption'));
+  }
+
+  gridCells(selector) {
+    return [this.strgExpRes, this.strgDistrRes, this.strgStatVals].flatMap(
+      (grid) => [...grid.table.querySelectorAll(selector)]);
+  }
+
+  // Page Up and Page Down move the track bar by 2, as the window's do.
+  keepSliderSteps() {
+    this.tbMCount.addEventListener('keydown', (event) => {
+      const step = { PageUp: SLIDER_PAGE_STEP, PageDown: -SLIDER_PAGE_STEP }[event.key];
+      if (step === undefined) {
+        return;
+      }
+      event.preventDefault();
+      const position = Math.min(Number(this.tbMCount.max),
+        Math.max(Number(this.tbMCount.min), this.mCount + step));
+      if (position !== this.mCount) {
+        this.tbMCount.value = String(position);
+        this.tbMCount.dispatchEvent(new Event('input', { bubbles: true }));
+      }
+    });
+  }
+
+  // Leaving the spin field brings its value back into 0..100000, as in the window.
+  keepTestCountInRange() {
+    this.spedTestCount.addEventListener('change', () => {
+      const value = this.spedTestCount.valueAsNumber;
+      if (Number.isInteger(value)) {
+        this.spedTestCount.value = String(clampTestCount(value));
+      }
+    });
+  }
+
+  get mCount() {
+    return Number.parseInt(this.tbMCount.value, 10);
+  }
+
+  showMCount() {
+    this.edMCount.value = String(this.mCount);
+  }
+
+  // N as the spin field gives it: a text that is no whole number counts as 0 and is shown so;
+  // the field holds no value outside 0..100000.
+  readTestCount() {
+    const value = this.spedTestCount.valueAsNumber;
+    if (!Number.isInteger(value)) {
+      this.spedTestCount.value = '0';
+      return 0;
+    }
+    const inRange = clampTestCount(value);
+    if (inRange !== value) {
+      this.spedTestCount.value = String(inRange);
+    }
+    return inRange;
+  }
+
+  get rejectText() {
+    return this.edRejectProb.value;
+  }
+
+  set rejectText(text) {
+    this.edRejectProb.value = text;
+  }
+
+  get autoCheck() {
+    return this.chbAutoCheckD.checked;
+  }
+
+  get polygonsChosen() {
+    return this.rbtnPolyDistr.checked;
+  }
+
+  get functionsChosen() {
+    return this.rbtnFuncDistr.checked;
+  }
+
+  setLegend(theoretical, empirical) {
+    this.labTheor.textContent = theoretical;
+    this.labExper.textContent = empirical;
+    fitCaptions([this.labTheor, this.labExper]);
+  }
+
+  writeHeadings({ expRes, distrRes, statVals }) {
+    expRes.forEach(([column, row, text]) => this.strgExpRes.setCell(column, row, text));
+    distrRes.forEach(([column, row, text]) => this.strgDistrRes.setCell(column, row, text));
+    statVals.forEach((text, column) => this.strgStatVals.setCell(column, 0, text));
+    fitContents(this.gridCells('th'));
+  }
+
+  showRunTexts(texts) {
+    texts.expRes.forEach((cells, row) =>
+      cells.forEach((text, i) => this.strgExpRes.setCell(i + 1, row + 1, text)));
+    texts.distrRes.forEach((cells, row) =>
+      cells.forEach((text, k) => this.strgDistrRes.setCell(k + 1, row + 1, text)));
+    texts.statVals.forEach((text, column) => this.strgStatVals.setCell(column, 1, text));
+    this.boxes.edMaxFreqDif.value = texts.maxFreqDif;
+    this.boxes.edMaxDistrDif.value = texts.maxDistrDif;
+    fitContents([...this.gridCells('td'), this.boxes.edMaxFreqDif, this.boxes.edMaxDistrDif]);
+  }
+
+  // What a run empties: R0, P0, the decision and the gauge; their colours stay.
+  clearCheckOutputs() {
+    this.boxes.edExpR0.value = '';
+    this.boxes.edProbRecv.value = '';
+    this.labDecision.textContent = '';
+    this.setGauge(0);
+  }
+
+  showCheckTexts(outcome) {
+    this.boxes.edExpR0.value = outcome.r0Text;
+    this.boxes.edProbRecv.value = outcome.p0Text;
+    fitContents([this.boxes.edExpR0, this.boxes.edProbRecv]);
+  }
+
+  showDecision(accepted) {
+    this.labDecision.textContent = accepted ? 'ПРИНЯТО' : 'НЕ ПРИНЯТО';
+    this.labDecision.style.color = accepted ? GREEN : RED;
+    fitCaptions([this.labDecision]);
+    this.cGaugeP0.querySelector('.gauge-bar').style.background = accepted ? BLUE : RED;
+  }
+
+  setGauge(progress) {
+    this.cGaugeP0.setAttribute('aria-valuenow', String(progress));
+    this.cGaugeP0.querySelector('.gauge-bar').style.width = `${progress}%`;
+    for (const text of this.cGaugeP0.querySelectorAll('.gauge-text')) {
+      text.textContent = `${progress}%`;
+    }
+  }
+
+  get gaugeProgress() {
+    return Number.parseInt(this.cGaugeP0.getAttribute('aria-valuenow'), 10);
+  }
+
+  // The texts a report copies, taken from the page at the moment of saving.
+  shownReportTexts() {
+    const gridRows = (grid, rowCount, columnCount, firstColumn) =>
+      Array.from({ length: rowCount }, (_, row) =>
+        Array.from({ length: columnCount }, (__, column) =>
+          grid.cell(column + firstColumn, row + 1)));
+    return {
+      run: {
+        expRes: gridRows(this.strgExpRes, 4, 6, 1),
+        distrRes: gridRows(this.strgDistrRes, 3, 7, 1),
+        statVals: gridRows(this.strgStatVals, 1, 6, 0)[0],
+        maxFreqDif: this.boxes.edMaxFreqDif.value,
+        maxDistrDif: this.boxes.edMaxDistrDif.value,
+      },
+      rejectProb: this.rejectText,
+      expR0: this.boxes.edExpR0.value,
+      probRecv: this.boxes.edProbRecv.value,
+      gaugeProgress: this.gaugeProgress,
+    };
+  }
+}
+
+function clampTestCount(value) {
+  return Math.min(TEST_COUNT_MAX, Math.max(TEST_COUNT_MIN, value));
+}

@@ -1,0 +1,113 @@
+// Texts keep their places, as in the window: a caption, cell or box text wider than its room
+// is drawn in a slightly smaller font instead of being cut or running over its neighbour.
+// Every width is read before any font is set, so a fit costs one layout of the page at most.
+
+const SMALLEST_SIZE = 8; // px
+const SIZE_STEP = 0.25; // px
+const SAFETY = 1; // px: rounding of the page's text against the canvas's
+
+const measure = document.createElement('canvas').getContext('2d');
+const layouts = new WeakMap();
+
+// An element's font and the room for its text as the layout gives them, read once: the
+// window's places never move.
+function layoutOf(element, room) {
+  let layout = layouts.get(element);
+  if (!layout) {
+    const style = getComputedStyle(element);
+    layout = {
+      size: Number.parseFloat(style.fontSize),
+      font: (size) => `${style.fontStyle} ${style.fontWeight} ${size}px ${style.fontFamily}`,
+      room: room() - SAFETY,
+    };
+    layouts.set(element, layout);
+  }
+  return layout;
+}
+
+// The width of an element's text in its layout font: a box's text measured on a canvas, any
+// other text as the page has laid it out, scaled back from the size it is drawn in now.
+function layoutWidth(element, layout) {
+  if ('value' in element) {
+    measure.font = layout.font(layout.size);
+    return measure.measureText(element.value).width;
+  }
+  const range = document.createRange();
+  range.selectNodeContents(element);
+  const drawnSize = element.style.fontSize === '' ? layout.size : Number.parseFloat(element.style.fontSize);
+  return (range.getBoundingClientRect().width * layout.size) / drawnSize;
+}
+
+function fitText(element, width, layout) {
+  // Widths grow in proportion to the size: the largest size on the step grid that fits.
+  const size = width <= layout.room
+    ? layout.size
+    : Math.max(SMALLEST_SIZE, Math.floor((layout.size * layout.room) / width / SIZE_STEP) * SIZE_STEP);
+  const wanted = size === layout.size ? '' : `${size}px`;
+  if (element.style.fontSize !== wanted) {
+    element.style.fontSize = wanted;
+  }
+}
+
+// The boxes of a container's controls, read once: captions on one line look at each other.
+const placesOf = new WeakMap();
+function controlPlaces(parent) {
+  let places = placesOf.get(parent);
+  if (!places) {
+    places = [...parent.children]
+      .filter((child) => !child.classList.contains('frame') && child.offsetParent === parent)
+      .map((child) => ({
+        child, left: child.offsetLeft, top: child.offsetTop, bottom: child.offsetTop + child.offsetHeight,
+      }));
+    placesOf.set(parent, places);
+  }
+  return places;
+}
+
+// The x where a caption must end: its parent's inner edge, or the nearest control to its
+// right on the same line.
+function rightLimit(element) {
+  const parent = element.offsetParent;
+  const places = controlPlaces(parent);
+  const own = places.find(({ child }) => child === element);
+  let limit = parent.clientWidth;
+  for (const { child, left, top, bottom } of places) {
+    const sameLine = top < own.bottom && own.top < bottom;
+    if (child !== element && sameLine && left > own.left) {
+      limit = Math.min(limit, left);
+    }
+  }
+  return limit;
+}
+
+// A caption, or the text beside a radio button or check box.
+function captionParts(element) {
+  const text = element.querySelector('span') ?? element;
+  const layout = layoutOf(text, () =>
+    rightLimit(element) - element.offsetLeft - (text === element ? 0 : text.offsetLeft));
+  return { text, layout };
+}
+
+// A box or a grid cell: its text within its own inner width.
+function contentParts(element) {
+  const layout = layoutOf(element, () => {
+    const style = getComputedStyle(element);
+    return element.clientWidth - Number.parseFloat(style.paddingLeft) - Number.parseFloat(style.paddingRight);
+  });
+  return { text: element, layout };
+}
+
+function fitEach(elements, partsOf) {
+  const parts = [...elements].map(partsOf).map(({ text, layout }) => ({ text, layout, width: layoutWidth(text, layout) }));
+  for (const { text, layout, width } of parts) {
+    fitText(text, width, layout);
+  }
+}
+
+export function fitCaptions(elements) {
+  fitEach(elements, captionParts);
+}
+
+export function fitContents(elements) {
+  fitEach(elements, contentParts);
+}

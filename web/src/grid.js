@@ -1,0 +1,48 @@
+// A string grid as a table: cells addressed (column, row) from 0 with the heading row and
+// column included, as the window's grids are. Headings are <th> cells with their scope, so a
+// screen reader reads a cell with its row and column headings.
+
+export class Grid {
+  constructor(table) {
+    this.table = table;
+    const columns = Number(table.dataset.columns);
+    const rows = Number(table.dataset.rows);
+    const headingColumn = table.dataset.headingColumn === '1';
+    const widths = table.dataset.columnWidths.split(',').map(Number);
+
+    const colgroup = table.ownerDocument.createElement('colgroup');
+    for (let column = 0; column < columns; ++column) {
+      const col = table.ownerDocument.createElement('col');
+      col.style.width = `${widths[Math.min(column, widths.length - 1)]}px`;
+      colgroup.append(col);
+    }
+    table.append(colgroup);
+
+    const head = table.createTHead();
+    const body = table.createTBody();
+    this.cells = [];
+    for (let row = 0; row < rows; ++row) {
+      const tr = (row === 0 ? head : body).insertRow();
+      const cellsOfRow = [];
+      for (let column = 0; column < columns; ++column) {
+        const isHeading = row === 0 || (headingColumn && column === 0);
+        const cell = table.ownerDocument.createElement(isHeading ? 'th' : 'td');
+        if (isHeading) {
+          cell.scope = row === 0 ? 'col' : 'row';
+        }
+        tr.append(cell);
+        cellsOfRow.push(cell);
+      }
+      this.cells.push(cellsOfRow);
+    }
+    table.tabIndex = 0;
+  }
+
+  setCell(column, row, text) {
+    this.cells[row][column].textContent = text;
+  }
+
+  cell(column, row) {
+    return this.cells[row][column].textContent;
+  }
+}

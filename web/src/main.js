@@ -1,0 +1,234 @@
+// The page's window: like the desktop window's TMainForm it reads its controls, calls the core
+// and writes the texts back; each user action is one handler that runs to its end.
+
+import { Chart } from './chart.js';
+import { Controls } from './controls.js';
+import { OrvennaCore } from './core.js';
+import { MessageBox } from './dialogs.js';
+import { downloadReport } from './download.js';
+
+const POLYGON_TITLE = 'Многоугольник Распределения / Отн. Частот';
+const FUNCTION_TITLE = 'Графики Функций Распределения';
+const POLYGON_LEGEND = ['- график многоугольника распределения;', '- график полигона относительных частот;'];
+const FUNCTION_LEGEND = ['- график теоретич-й функ. распределения;', '- график эмперич-й функ. распределения;'];
+const MAX_SEED = 4294967295;
+
+// The decimal separator of the browser's locale, as the window takes the system's.
+export function localeDecimalSeparator() {
+  const parts = new Intl.NumberFormat().formatToParts(1.5);
+  return parts.find((part) => part.type === 'decimal')?.value ?? '.';
+}
+
+// ?seed=S replays the run of orvenna-report --seed S; otherwise the clock's seconds, as the
+// window seeds its generator.
+export function seedOfPage(search, nowMilliseconds) {
+  const asked = new URLSearchParams(search).get('seed');
+  if (asked !== null && /^\d{1,10}$/.test(asked) && Number(asked) <= MAX_SEED) {
+    return Number(asked);
+  }
+  return Math.floor(nowMilliseconds / 1000) % (MAX_SEED + 1);
+}
+
+function headings() {
+  const expRes = [[0, 0, 'y(i):'], [0, 1, 'n(i):'], [0, 2, 'P*(i)'], [0, 3, 'P(i):'], [0, 4, '|P(i)-P*(i)|:']];
+  for (let value = 0; value < 6; ++value) {
+    expRes.push([value + 1, 0, String(value)]);
+  }
+  const distrRes = [[0, 0, '(y,y+1]:'], [0, 1, 'F(y):'], [0, 2, 'F*(y):'], [0, 3, '|F(y)-F*(y)|:'], [1, 0, '(-%,0]']];
+  for (let k = 1; k <= 5; ++k) {
+    distrRes.push([k + 1, 0, `(${k - 1},${k}]`]);
+  }
+  distrRes.push([7, 0, '(5,+%)']);
+  const statVals = ['M(y)', 'M*(y)', '|M(y)-M*(y)|', 'D(y)', 'D*(y)', '|D(y)-D*(y)|'];
+  return { expRes, distrRes, statVals };
+}
+
+class MainForm {
+  // The core comes later (see start): the page is set up while the module compiles.
+  constructor(document) {
+    this.core = null;
+    this.controls = new Controls(document);
+    this.chart = new Chart(document.getElementById('chartGraphs'));
+    this.messages = new MessageBox(document.getElementById('messageBox'));
+    this.separator = localeDecimalSeparator();
+    this.running = null;
+  }
+
+  FormCreate(seed) {
+    // The layout's default a, with the separator the check itself reads numbers with.
+    this.controls.rejectText = `0${this.separator}1`;
+    this.core.open(seed, this.controls.mCount, this.controls.readTestCount(), this.separator);
+    this.controls.writeHeadings(headings());
+    this.chart.setTitle(POLYGON_TITLE);
+    this.chart.show(this.core.chart(0));
+  }
+
+  // One handler at a time: a handler waiting on a message box keeps the others out, as the
+  // window's modal box does. A fault is shown in a box and the page stays usable.
+  handle(handler) {
+    return () => {
+      if (this.running || this.messages.isOpen) {
+        return this.running;
+      }
+      this.running = (async () => {
+        try {
+          await handler.call(this);
+        } catch (error) {
+          await this.messages.show(String(error?.message ?? error));
+        } finally {
+          this.running = null;
+        }
+      })();
+      return this.running;
+    };
+  }
+
+  tbMCountChange() {
+    this.controls.showMCount();
+  }
+
+  async spbtnExpRunClick() {
+    const m = this.controls.mCount;
+    const n = this.controls.readTestCount();
+    this.controls.clearCheckOutputs();
+    this.controls.showRunTexts(this.core.run(m, n));
+    if (this.controls.polygonsChosen) {
+      this.DrawGraphs(0);
+    }
+    if (this.controls.functionsChosen) {
+      this.DrawGraphs(1);
+    }
+    if (this.controls.autoCheck) {
+      await this.spbtnChkDistrClick();
+    }
+  }
+
+  async spbtnChkDistrClick() {
+    const outcome = this.core.check(this.controls.rejectText);
+    if (!outcome) {
+      return;
+    }
+    // R0 and P0 stand on the page while a message about a is up.
+    this.controls.showCheckTexts(outcome);
+    if (outcome.message) {
+      await this.messages.show(outcome.message);
+    }
+    this.controls.setGauge(outcome.gauge);
+    this.controls.showDecision(outcome.accepted);
+  }
+
+  spbtnSavDatClick() {
+    if (!this.core.expDone) {
+      return;
+    }
+    const bytes = this.core.report(this.controls.shownReportTexts());
+    if (bytes) {
+      downloadReport(bytes);
+    }
+  }
+
+  DrawGraphs(mode) {
+    const drawing = this.core.chart(mode);
+    if (!drawing) {
+      return;
+    }
+    this.chart.setTitle(mode === 0 ? POLYGON_TITLE : FUNCTION_TITLE);
+    this.chart.show(drawing);
+  }
+
+  rbtnPolyDistrClick() {
+    this.switchGraphs(this.controls.rbtnPolyDistr, POLYGON_LEGEND, 0);
+  }
+
+  rbtnFuncDistrClick() {
+    this.switchGraphs(this.controls.rbtnFuncDistr, FUNCTION_LEGEND, 1);
+  }
+
+  switchGraphs(button, [theoretical, empirical], mode) {
+    if (!button.checked) {
+      return;
+    }
+    this.controls.setLegend(theoretical, empirical);
+    if (this.core.expDone) {
+      this.DrawGraphs(mode);
+    }
+  }
+
+  connect(document) {
+    const on = (id, event, handler) =>
+      document.getElementById(id).addEventListener(event, this.handle(handler));
+    on('tbMCount', 'input', this.tbMCountChange);
+    on('spbtnExpRun', 'click', this.spbtnExpRunClick);
+    on('spbtnChkDistr', 'click', this.spbtnChkDistrClick);
+    on('spbtnSavDat', 'click', this.spbtnSavDatClick);
+    // change fires for the radio button being checked, never for the one being unchecked.
+    on('rbtnPolyDistr', 'change', this.rbtnPolyDistrClick);
+    on('rbtnFuncDistr', 'change', this.rbtnFuncDistrClick);
+    this.connectKeys(document);
+  }
+
+  // The window's keys where the browser lets a page have them: F5 runs, F6 checks, Ctrl+S
+  // saves.
+  connectKeys(document) {
+    const keys = {
+      F5: 'spbtnExpRun',
+      F6: 'spbtnChkDistr',
+    };
+    document.addEventListener('keydown', (event) => {
+      let button = null;
+      if (!event.ctrlKey && !event.altKey && !event.metaKey && keys[event.key]) {
+        button = keys[event.key];
+      } else if ((event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === 's') {
+        button = 'spbtnSavDat';
+      }
+      if (button === null) {
+        return;
+      }
+      event.preventDefault();
+      if (!this.messages.isOpen) {
+        document.getElementById(button).click();
+      }
+    });
+  }
+}
+
+// Keeps the whole 792 x 546 window on a smaller screen by scaling it down.
+function fitToScreen(window, main) {
+  const fit = () => {
+    const scale = Math.min(1, window.innerWidth / 792, window.innerHeight / 546);
+    main.style.transform = scale < 1 ? `scale(${scale})` : '';
+  };
+  window.addEventListener('resize', fit);
+  fit();
+}
+
+function coreBytes(document) {
+  const base64 = document.getElementById('orvenna-core').textContent.trim();
+  if (Uint8Array.fromBase64) {
+    return Uint8Array.fromBase64(base64);
+  }
+  const binary = atob(base64);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) {
+    bytes[i] = binary.charCodeAt(i);
+  }
+  return bytes;
+}
+
+async function start(window) {
+  const { document } = window;
+  const main = document.getElementById('MainForm');
+  fitToScreen(window, main);
+  // The module compiles off the main thread while the controls are set up.
+  const loading = OrvennaCore.load(coreBytes(document));
+  const form = new MainForm(document);
+  form.core = await loading;
+  form.FormCreate(seedOfPage(window.location.search, Date.now()));
+  form.connect(document);
+  main.setAttribute('aria-busy', 'false');
+  // For tests and the benchmark: the page's window, and the moment it took input.
+  window.orvenna = { form, readyAt: window.performance.now() };
+  document.documentElement.dataset.ready = 'true';
+}
+
+start(window);

@@ -1,0 +1,37 @@
+// Headless Debian Chromium for the page's tests and benchmark: the system's browser, a fresh
+// profile, nothing fetched from the network.
+
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const CHROMIUM = process.env.ORVENNA_CHROMIUM ?? '/usr/bin/chromium';
+export const PAGE_FILE = resolve(process.env.ORVENNA_PAGE ?? join(import.meta.dirname, '..', '..', 'build', 'web', 'orvenna.html'));
+
+export function pageAddress(query = '') {
+  return `${pathToFileURL(PAGE_FILE).href}${query}`;
+}
+
+// One browser with its own throw-away profile; close() removes the profile too.
+export async function launchChromium({ locale = 'ru-RU' } = {}) {
+  const profile = mkdtempSync(join(tmpdir(), 'orvenna-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM,
+    headless: true,
+    acceptDownloads: true,
+    locale,
+    args: [
+      '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    ],
+  });
+  return {
+    context,
+    async close() {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}

@@ -1,0 +1,100 @@
+// Seeded runs of the whole lab in the page, in a comma and a point locale: what the page shows
+// and the report it downloads must be exactly what the C++ program gives for the same inputs.
+
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import { chromiumForGroup, clickAndSettle, moveM, openLab, save, shownTexts, typeInto } from './lab.mjs';
+import { referenceReport, textsOfReport } from './reference.mjs';
+
+const LOCALES = [
+  { locale: 'ru-RU', separator: ',' },
+  { locale: 'en-US', separator: '.' },
+];
+
+// Each case: a seed, M, N, the text typed for a (none: the box keeps its "0,1"), auto-check.
+const CASES = [
+  { name: 'the worked example, M 7, N 100', seed: 33, m: 7, n: 100 },
+  { name: 'M 50, N 1000, a typed as 0<sep>05', seed: 2024, m: 50, n: 1000, alpha: '0{sep}05' },
+  { name: 'M 1, the largest N', seed: 7, m: 1, n: 100000 },
+  { name: 'M 95, one draw, the largest seed', seed: 4294967295, m: 95, n: 1 },
+  { name: 'N 0, no draws', seed: 0, m: 12, n: 0 },
+  { name: 'auto-check off, M 30, N 500', seed: 123456, m: 30, n: 500, autoCheck: false },
+  { name: 'rejected at a 0<sep>5, M 2, N 5000', seed: 99, m: 2, n: 5000, alpha: '0{sep}5' },
+];
+
+for (const { locale, separator } of LOCALES) {
+  describe(`the lab in ${locale}`, () => {
+    const browser = chromiumForGroup({ locale });
+
+    for (const testCase of CASES) {
+      test(testCase.name, async () => {
+        const alpha = testCase.alpha?.replace('{sep}', separator);
+        const check = testCase.autoCheck !== false;
+        const reference = referenceReport({ ...testCase, separator, alpha, check });
+        const expected = textsOfReport(reference);
+
+        const { page, errors } = await openLab(browser.context, testCase.seed);
+        await moveM(page, testCase.m);
+        assert.equal(await page.inputValue('#edMCount'), String(testCase.m));
+        await typeInto(page, 'spedTestCount', String(testCase.n));
+        if (alpha !== undefined) {
+          await typeInto(page, 'edRejectProb', alpha);
+        }
+        if (!check) {
+          await page.click('#chbAutoCheckD');
+        }
+        await clickAndSettle(page, 'spbtnExpRun');
+
+        const shown = await shownTexts(page);
+        assert.deepEqual(shown.expRes, expected.expRes);
+        assert.deepEqual(shown.distrRes, expected.distrRes);
+        assert.deepEqual(shown.statVals, expected.statVals);
+        assert.equal(shown.maxFreqDif, expected.maxFreqDif);
+        assert.equal(shown.maxDistrDif, expected.maxDistrDif);
+        if (check) {
+          assert.equal(shown.expR0, expected.expR0);
+          assert.equal(shown.probRecv, expected.probRecv);
+          assert.equal(shown.gauge, expected.gauge);
+          assert.equal(shown.decision, expected.accepted ? 'ПРИНЯТО' : 'НЕ ПРИНЯТО');
+        } else {
+          assert.deepEqual([shown.expR0, shown.probRecv, shown.gauge, shown.decision], ['', '', '0', '']);
+        }
+
+        const saved = await save(page);
+        assert.equal(saved.name, 'Orvenna.ORV');
+        assert.equal(saved.bytes.toString('latin1'), reference.toString('latin1'));
+        assert.ok(saved.bytes.equals(reference), 'the downloaded bytes equal the program\'s');
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
+    }
+
+    test('a check after a run without one adds the test section, as the program writes it', async () => {
+      const seed = 555;
+      const { page, errors } = await openLab(browser.context, seed);
+      await page.click('#chbAutoCheckD');
+      await clickAndSettle(page, 'spbtnExpRun');
+      await clickAndSettle(page, 'spbtnChkDistr');
+      const saved = await save(page);
+      assert.ok(saved.bytes.equals(referenceReport({ seed, m: 7, n: 100, separator })));
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    test('runs continue the sequence of the one seeding', async () => {
+      // The second run of a page differs from a fresh page's first, and each report agrees
+      // with the texts shown at its moment.
+      const { page, errors } = await openLab(browser.context, 33);
+      await clickAndSettle(page, 'spbtnExpRun');
+      const first = (await shownTexts(page)).expRes[0];
+      await clickAndSettle(page, 'spbtnExpRun');
+      const second = (await shownTexts(page)).expRes[0];
+      assert.deepEqual(first, textsOfReport(referenceReport({ seed: 33, m: 7, n: 100, separator })).expRes[0]);
+      assert.notDeepEqual(second, first);
+      const saved = await save(page);
+      assert.deepEqual(textsOfReport(saved.bytes).expRes[0], second);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  });
+}
