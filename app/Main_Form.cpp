@@ -424,12 +424,8 @@ orvenna::ReportTexts TMainForm::ShownReportTexts() const {
 
 QString TMainForm::AskSaveFileName() {
     if (saveDialog_ == nullptr) {
-        saveDialog_ = new QFileDialog(this);
-        saveDialog_->setObjectName(QStringLiteral("SaveDialog"));
-        saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
-        saveDialog_->setFileMode(QFileDialog::AnyFile);
-        saveDialog_->setNameFilter(QStringLiteral("Orvenna (*.ORV)"));
-        saveDialog_->setDirectory(orvenna::ReportFolder());
+        saveDialog_ = orvenna::NewReportDialog(this, QStringLiteral("SaveDialog"),
+                                               QFileDialog::AcceptSave, QFileDialog::AnyFile);
     } else if (!lastSavedName_.isEmpty()) {
         saveDialog_->selectFile(lastSavedName_);
     }

@@ -95,6 +95,17 @@ QString ReportFolder() {
                                                 : home.path();
 }
 
+QFileDialog* NewReportDialog(QWidget* parent, const QString& name,
+                             QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setObjectName(name);
+    dialog->setAcceptMode(acceptMode);
+    dialog->setFileMode(fileMode);
+    dialog->setNameFilter(QStringLiteral("Orvenna (*.ORV)"));
+    dialog->setDirectory(ReportFolder());
+    return dialog;
+}
+
 QString OpenedReportRemark(const VerifiedReport& report) {
     QStringList parts;
     if (const auto& difference = report.difference) {
@@ -228,12 +239,8 @@ void TMainForm::ShowOpenedReport(const orvenna::VerifiedReport& report) {
 
 QString TMainForm::AskOpenFileName() {
     if (openDialog_ == nullptr) {
-        openDialog_ = new QFileDialog(this);
-        openDialog_->setObjectName(QStringLiteral("OpenDialog"));
-        openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
-        openDialog_->setFileMode(QFileDialog::ExistingFile);
-        openDialog_->setNameFilter(QStringLiteral("Orvenna (*.ORV)"));
-        openDialog_->setDirectory(orvenna::ReportFolder());
+        openDialog_ = orvenna::NewReportDialog(this, QStringLiteral("OpenDialog"),
+                                               QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     }
     // It starts where the save dialog stands once that has been used.
     if (saveDialog_ != nullptr) {

@@ -3,6 +3,7 @@
 #include "ReadReport.h"
 #include "VerifyReport.h"
 
+#include <QFileDialog>
 #include <QObject>
 #include <QString>
 
@@ -15,6 +16,11 @@ namespace orvenna {
 // Where reports are saved and opened at first: ~/Saved when the user keeps one (the program
 // never creates it), otherwise the home folder.
 QString ReportFolder();
+
+// A file dialog for reports, named `name`, with the "Orvenna (*.ORV)" filter, starting in
+// ReportFolder(): the save dialog and the open dialog differ only in their modes.
+QFileDialog* NewReportDialog(QWidget* parent, const QString& name,
+                             QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode);
 
 // What the window says, after showing an opened report, when its file differs from the
 // report its numbers make or has other line ends; empty when there is nothing to say.

@@ -16,13 +16,8 @@ namespace orvenna {
 namespace {
 
 using testing_support::kTestSeed;
+using testing_support::ReadAll;
 using testing_support::WindowTest;
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
 
 // A whole lab done with keys only: every key goes to the control that has the focus, as a
 // keyboard's would.

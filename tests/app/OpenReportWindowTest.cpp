@@ -35,17 +35,9 @@ namespace orvenna {
 namespace {
 
 using testing_support::kTestSeed;
+using testing_support::ReadAll;
 using testing_support::WindowTest;
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testing_support::WriteAll;
 
 // Everything a user can see of the experiment in a window, by control name.
 std::map<QString, QString> Shown(const QWidget& window) {

@@ -14,19 +14,11 @@
 namespace orvenna {
 namespace {
 
+using testing_support::ReadAll;
 using testing_support::WindowTest;
+using testing_support::WriteAll;
 
 const QString kSaveFailed = QStringLiteral("Error redirecting stdout!");
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QList<QByteArray> Lines(const QByteArray& report) {
     QList<QByteArray> lines = report.split('\n');

@@ -3,7 +3,9 @@
 #include "GridCells.h"
 #include "Main_Form.h"
 
+#include <QByteArray>
 #include <QColor>
+#include <QFile>
 #include <QLocale>
 #include <QStringList>
 #include <QTableWidget>
@@ -25,6 +27,17 @@ inline void PrintTo(const QColor& colour, std::ostream* out) {
 namespace orvenna::testing_support {
 
 inline constexpr std::uint32_t kTestSeed = 20040301u;
+
+// A file's whole content; empty when it cannot be read.
+inline QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 // Sets the locale whose decimal separator the window uses, for the life of one test.
 class ScopedLocale {
