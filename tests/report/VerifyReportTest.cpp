@@ -157,8 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return ReadFixture("worked_report_short.ORV"); }, Consistent()},
         VerdictCase{"PointSeparator", [] { return WithSeparator(FullReport(), "."); },
                     Consistent()},
-        VerdictCase{"ArabicSeparator",
-                    [] { return WithSeparator(FullReport(), "\xd9\xab"); }, Consistent()},
+        VerdictCase{
+            "ArabicSeparator",
+            [] { return WithSeparator(FullReport(), "\xd9\xab"); },
+            Consistent(),
+        },
         // A text that is no number is kept as typed; the check took the default 0.1.
         VerdictCase{"WrongRejectText",
                     [] {
@@ -206,8 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
                             kWorkedStarRow)},
         VerdictCase{"LfLineEnds", [] { return ReplaceAll(FullReport(), "\r\n", "\n"); },
                     Consistent(true)},
-        VerdictCase{"OneLfLineEnd", [] { return ReplaceAll(FullReport(), "r = 5;\r\n", "r = 5;\n"); },
-                    Consistent(true)},
+        VerdictCase{
+            "OneLfLineEnd",
+            [] { return ReplaceAll(FullReport(), "r = 5;\r\n", "r = 5;\n"); },
+            Consistent(true),
+        },
         VerdictCase{"ExtraLine", [] { return FullReport() + "extra\r\n"; },
                     Differs(35, "extra", std::nullopt)},
         VerdictCase{"ExtraBytesWithoutLineEnd", [] { return FullReport() + "x"; },
@@ -259,9 +265,11 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"MAboveRange",
                     [] { return ReplaceAll(FullReport(), "count: 7 of", "count: 96 of"); },
                     NotReport(NotReportReason::MOutOfRange, 2)},
-        VerdictCase{"MZero",
-                    [] { return ReplaceAll(FullReport(), "count: 7 of", "count: 0 of"); },
-                    NotReport(NotReportReason::MOutOfRange, 2)},
+        VerdictCase{
+            "MZero",
+            [] { return ReplaceAll(FullReport(), "count: 7 of", "count: 0 of"); },
+            NotReport(NotReportReason::MOutOfRange, 2),
+        },
         // Lines are named where the file has them, not where a report would.
         VerdictCase{"NAboveRangeAfterAnInsertedLine",
                     [] {
@@ -300,8 +308,11 @@ INSTANTIATE_TEST_SUITE_P(
                     NotReport(NotReportReason::Unreadable, 10, ReportLine::Probabilities)},
         VerdictCase{"SomeOtherText", [] { return std::string("hello\r\nworld\r\n"); },
                     NotReport(NotReportReason::Unreadable, 1, ReportLine::Heading)},
-        VerdictCase{"FirstLineOnly", [] { return std::string("Task and Experemental Parametrs:\n"); },
-                    NotReport(NotReportReason::Truncated, 2)},
+        VerdictCase{
+            "FirstLineOnly",
+            [] { return std::string("Task and Experemental Parametrs:\n"); },
+            NotReport(NotReportReason::Truncated, 2),
+        },
         VerdictCase{"LongOtherText",
                     [] {
                         std::string text = "Task and Experemental Parametrs:\r\n";
