@@ -4,12 +4,13 @@
 
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { describe, test } from 'node:test';
 import { chromiumForGroup, clickAndSettle, moveM, openLab, save, settled, typeInto } from './lab.mjs';
 import { referenceReport } from './reference.mjs';
 
-const CONTROLS_TABLE = join(import.meta.dirname, '..', '..', 'tests', 'accessibility', 'controls.tsv');
+const CONTROLS_TABLE = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'tests', 'accessibility', 'controls.tsv');
 
 // The table's roles, as Chromium's tree calls the page's element for each.
 const CHROMIUM_ROLE = {

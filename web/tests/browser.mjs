@@ -3,12 +3,12 @@
 
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
 export const CHROMIUM = process.env.ORVENNA_CHROMIUM ?? '/usr/bin/chromium';
-export const PAGE_FILE = resolve(process.env.ORVENNA_PAGE ?? join(import.meta.dirname, '..', '..', 'build', 'web', 'orvenna.html'));
+export const PAGE_FILE = resolve(process.env.ORVENNA_PAGE ?? join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'build', 'web', 'orvenna.html'));
 
 export function pageAddress(query = '') {
   return `${pathToFileURL(PAGE_FILE).href}${query}`;

@@ -2,10 +2,11 @@
 // every grid cell and box read back out of them.
 
 import { execFileSync, spawnSync } from 'node:child_process';
-import { join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 export const ORVENNA_REPORT = resolve(process.env.ORVENNA_REPORT
-  ?? join(import.meta.dirname, '..', '..', 'build', 'dev', 'cli', 'orvenna-report'));
+  ?? join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'build', 'dev', 'cli', 'orvenna-report'));
 
 export function referenceReport({ seed, m, n, separator, alpha, check = true }) {
   const args = ['--mcount', String(m), '--tests', String(n), '--seed', String(seed), '--separator', separator];
