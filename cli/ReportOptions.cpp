@@ -215,8 +215,11 @@ public:
                 if (found == nullptr || unknown.contains(name)) {
                     Fail("unknown option " + Quoted("--" + Bytes(name)));
                 } else {
-                    Take(*found, token.contains(QLatin1Char('=')),
-                         Bytes(parser.values(name).value(valuesTaken[name]++)));
+                    // Asking the parser for a flag's values only makes it warn.
+                    const std::string value =
+                        found->takesValue ? Bytes(parser.values(name).value(valuesTaken[name]++))
+                                          : std::string();
+                    Take(*found, token.contains(QLatin1Char('=')), value);
                 }
             }
         }

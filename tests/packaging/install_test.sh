@@ -221,14 +221,21 @@ if [ ! -f "$metainfo" ]; then
   fail "metainfo missing: $metainfo"
 else
   pass "metainfo installed: share/metainfo/$app_id.metainfo.xml"
-  if output=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1); then
+  # AppStream 1.0 warns when no homepage is named, and the program has no web site to name;
+  # the older AppStream of Debian 12 knows no such check and refuses to hear of it.
+  appstream_overrides=()
+  if ! appstreamcli --version | grep -q 'version: 0\.'; then
+    appstream_overrides=(--override=url-homepage-missing=info)
+  fi
+  if output=$(appstreamcli validate --no-net --pedantic "${appstream_overrides[@]}" \
+    "$metainfo" 2>&1); then
     pass "appstreamcli validate --pedantic accepts the metainfo"
   else
     echo "$output"
     fail "appstreamcli validate --pedantic rejects the metainfo"
   fi
   # The whole tree: metainfo, launcher and icons found where software centres look for them.
-  if output=$(appstreamcli validate-tree --no-net "$prefix" 2>&1); then
+  if output=$(appstreamcli validate-tree --no-net "${appstream_overrides[@]}" "$prefix" 2>&1); then
     pass "appstreamcli validate-tree accepts the installed tree"
   else
     echo "$output"
