@@ -1,7 +1,7 @@
 // The page's controls, as the window's handlers see them: what they read from the controls
 // and the texts they write into them. Nothing here computes a result.
 
-import { fitCaptions, fitContents } from './fit.js';
+import { fitCaptions, fitContents, prepareContents } from './fit.js';
 import { Grid } from './grid.js';
 
 const TEST_COUNT_MIN = 0;
@@ -125,6 +125,7 @@ export class Controls {
     distrRes.forEach(([column, row, text]) => this.strgDistrRes.setCell(column, row, text));
     statVals.forEach((text, column) => this.strgStatVals.setCell(column, 0, text));
     fitContents(this.gridCells('th'));
+    prepareContents([...this.gridCells('td'), ...Object.values(this.boxes)]);
   }
 
   showRunTexts(texts) {

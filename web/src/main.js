@@ -6,6 +6,7 @@ import { Controls } from './controls.js';
 import { OrvennaCore } from './core.js';
 import { MessageBox } from './dialogs.js';
 import { downloadReport } from './download.js';
+import { prepareMeasure } from './fit.js';
 
 const POLYGON_TITLE = 'Многоугольник Распределения / Отн. Частот';
 const FUNCTION_TITLE = 'Графики Функций Распределения';
@@ -229,6 +230,8 @@ async function start(window) {
   // For tests and the benchmark: the page's window, and the moment it took input.
   window.orvenna = { form, readyAt: window.performance.now() };
   document.documentElement.dataset.ready = 'true';
+  // The measuring canvas is made right after, not before the page takes input.
+  window.setTimeout(prepareMeasure, 0);
 }
 
 start(window);
