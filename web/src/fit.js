@@ -117,25 +117,30 @@ function contentParts(element) {
   return { text: element, layout };
 }
 
-function fitEach(elements, partsOf) {
-  const parts = [...elements].map(partsOf).map(({ text, layout }) => ({ text, layout, width: layoutWidth(text, layout) }));
+function measured(elements, partsOf) {
+  return [...elements].map(partsOf).map(({ text, layout }) => ({ text, layout, width: layoutWidth(text, layout) }));
+}
+
+function fitMeasured(parts) {
   for (const { text, layout, width } of parts) {
     fitText(text, width, layout);
   }
 }
 
 export function fitCaptions(elements) {
-  fitEach(elements, captionParts);
+  fitMeasured(measured(elements, captionParts));
 }
 
 export function fitContents(elements) {
-  fitEach(elements, contentParts);
+  fitMeasured(measured(elements, contentParts));
 }
 
-// Reads the rooms and fonts of boxes and cells while the page is laid out anyway, so that
-// fitting them later needs no layout.
-export function prepareContents(elements) {
-  for (const element of elements) {
+// The page's opening in one layout: the captions and the headings are measured, and the
+// rooms and fonts of the boxes and result cells read for later fits, before any font is set.
+export function fitOpening(captions, headings, contents) {
+  const parts = [...measured(captions, captionParts), ...measured(headings, contentParts)];
+  for (const element of contents) {
     contentParts(element);
   }
+  fitMeasured(parts);
 }

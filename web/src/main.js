@@ -48,7 +48,7 @@ class MainForm {
   // The core comes later (see start): the page is set up while the module compiles.
   constructor(document) {
     this.core = null;
-    this.controls = new Controls(document);
+    this.controls = new Controls(document, headings());
     this.chart = new Chart(document.getElementById('chartGraphs'));
     this.messages = new MessageBox(document.getElementById('messageBox'));
     this.separator = localeDecimalSeparator();
@@ -59,7 +59,6 @@ class MainForm {
     // The layout's default a, with the separator the check itself reads numbers with.
     this.controls.rejectText = `0${this.separator}1`;
     this.core.open(seed, this.controls.mCount, this.controls.readTestCount(), this.separator);
-    this.controls.writeHeadings(headings());
     this.chart.setTitle(POLYGON_TITLE);
     this.chart.show(this.core.chart(0));
   }
