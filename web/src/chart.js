@@ -8,7 +8,13 @@ const HEIGHT = 266;
 const PLOT = { left: 30, top: 22, right: WIDTH - 8, bottom: HEIGHT - 18 };
 const SERIES_COLOURS = ['#ff0000', '#0000ff'];
 
+// What one drawn element is: its name, attributes and text. The chart is drawn from a list of
+// these, so that a redraw touches only what differs from the chart on the page.
 function element(name, attributes, text) {
+  return { name, attributes, text };
+}
+
+function createNode({ name, attributes, text }) {
   const node = document.createElementNS(SVG, name);
   for (const [key, value] of Object.entries(attributes)) {
     node.setAttribute(key, String(value));
@@ -17,6 +23,24 @@ function element(name, attributes, text) {
     node.textContent = text;
   }
   return node;
+}
+
+// Brings a node made by createNode from the same name and attribute names up to date.
+function updateNode(node, { attributes, text }) {
+  for (const [key, value] of Object.entries(attributes)) {
+    const wanted = String(value);
+    if (node.getAttribute(key) !== wanted) {
+      node.setAttribute(key, wanted);
+    }
+  }
+  if (text !== undefined && node.textContent !== text) {
+    node.textContent = text;
+  }
+}
+
+function sameShape(node, { name, attributes }) {
+  return node.localName === name && node.attributes.length === Object.keys(attributes).length
+    && Object.keys(attributes).every((key) => node.hasAttribute(key));
 }
 
 // The pixel at which a value of an axis stands, from one end of the plot to the other.
@@ -68,6 +92,11 @@ export class Chart {
         }));
       }
     });
-    this.svg.replaceChildren(...parts);
+    const nodes = this.svg.children;
+    if (nodes.length === parts.length && parts.every((part, i) => sameShape(nodes[i], part))) {
+      parts.forEach((part, i) => updateNode(nodes[i], part));
+    } else {
+      this.svg.replaceChildren(...parts.map(createNode));
+    }
   }
 }

@@ -1,7 +1,7 @@
 // The page's controls, as the window's handlers see them: what they read from the controls
 // and the texts they write into them. Nothing here computes a result.
 
-import { fitCaptions, fitContents } from './fit.js';
+import { fitCaptions, fitContents, fitOpening } from './fit.js';
 import { Grid } from './grid.js';
 
 const TEST_COUNT_MIN = 0;
@@ -13,7 +13,8 @@ const RED = '#ff0000';
 const BLUE = '#0000ff';
 
 export class Controls {
-  constructor(document) {
+  // The grids' headings are written here, so the whole opening is fitted in one layout.
+  constructor(document, headings) {
     const byId = (id) => document.getElementById(id);
     this.byId = byId;
     this.tbMCount = byId('tbMCount');
@@ -36,7 +37,9 @@ export class Controls {
     }
     this.keepSliderSteps();
     this.keepTestCountInRange();
-    fitCaptions(document.querySelectorAll('.label, .choice, .caption'));
+    this.writeHeadings(headings);
+    fitOpening(document.querySelectorAll('.label, .choice, .caption'), this.gridCells('th'),
+      [...this.gridCells('td'), ...Object.values(this.boxes)]);
   }
 
   gridCells(selector) {
@@ -124,7 +127,6 @@ export class Controls {
     expRes.forEach(([column, row, text]) => this.strgExpRes.setCell(column, row, text));
     distrRes.forEach(([column, row, text]) => this.strgDistrRes.setCell(column, row, text));
     statVals.forEach((text, column) => this.strgStatVals.setCell(column, 0, text));
-    fitContents(this.gridCells('th'));
   }
 
   showRunTexts(texts) {

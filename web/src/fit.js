@@ -1,12 +1,24 @@
 // Texts keep their places, as in the window: a caption, cell or box text wider than its room
 // is drawn in a slightly smaller font instead of being cut or running over its neighbour.
-// Every width is read before any font is set, so a fit costs one layout of the page at most.
+// Every width is read before any font is set, so a fit costs one layout of the page at most;
+// a box's or result cell's text is measured on a canvas, so a run's fit needs no layout at all.
 
 const SMALLEST_SIZE = 8; // px
 const SIZE_STEP = 0.25; // px
 const SAFETY = 1; // px: rounding of the page's text against the canvas's
 
-const measure = document.createElement('canvas').getContext('2d');
+// Made on the first text measured on it, or by prepareMeasure once the page takes input: a
+// canvas context is slow to make and the page's opening measures nothing on it.
+let canvasContext = null;
+let canvasFont = '';
+function measure() {
+  canvasContext ??= document.createElement('canvas').getContext('2d');
+  return canvasContext;
+}
+
+export function prepareMeasure() {
+  measure();
+}
 const layouts = new WeakMap();
 
 // An element's font and the room for its text as the layout gives them, read once: the
@@ -15,9 +27,12 @@ function layoutOf(element, room) {
   let layout = layouts.get(element);
   if (!layout) {
     const style = getComputedStyle(element);
+    const size = Number.parseFloat(style.fontSize);
     layout = {
-      size: Number.parseFloat(style.fontSize),
-      font: (size) => `${style.fontStyle} ${style.fontWeight} ${size}px ${style.fontFamily}`,
+      size,
+      // Setting a canvas's font parses it: the text is made once and set only when it changes.
+      font: `${style.fontStyle} ${style.fontWeight} ${size}px ${style.fontFamily}`,
+      onCanvas: 'value' in element || element.tagName === 'TD',
       room: room() - SAFETY,
     };
     layouts.set(element, layout);
@@ -25,12 +40,17 @@ function layoutOf(element, room) {
   return layout;
 }
 
-// The width of an element's text in its layout font: a box's text measured on a canvas, any
-// other text as the page has laid it out, scaled back from the size it is drawn in now.
+// The width of an element's text in its layout font: a box's or result cell's text measured
+// on a canvas, any other text as the page has laid it out, scaled back from the size it is
+// drawn in now.
 function layoutWidth(element, layout) {
-  if ('value' in element) {
-    measure.font = layout.font(layout.size);
-    return measure.measureText(element.value).width;
+  if (layout.onCanvas) {
+    const context = measure();
+    if (canvasFont !== layout.font) {
+      context.font = layout.font;
+      canvasFont = layout.font;
+    }
+    return context.measureText('value' in element ? element.value : element.textContent).width;
   }
   const range = document.createRange();
   range.selectNodeContents(element);
@@ -97,17 +117,30 @@ function contentParts(element) {
   return { text: element, layout };
 }
 
-function fitEach(elements, partsOf) {
-  const parts = [...elements].map(partsOf).map(({ text, layout }) => ({ text, layout, width: layoutWidth(text, layout) }));
+function measured(elements, partsOf) {
+  return [...elements].map(partsOf).map(({ text, layout }) => ({ text, layout, width: layoutWidth(text, layout) }));
+}
+
+function fitMeasured(parts) {
   for (const { text, layout, width } of parts) {
     fitText(text, width, layout);
   }
 }
 
 export function fitCaptions(elements) {
-  fitEach(elements, captionParts);
+  fitMeasured(measured(elements, captionParts));
 }
 
 export function fitContents(elements) {
-  fitEach(elements, contentParts);
+  fitMeasured(measured(elements, contentParts));
+}
+
+// The page's opening in one layout: the captions and the headings are measured, and the
+// rooms and fonts of the boxes and result cells read for later fits, before any font is set.
+export function fitOpening(captions, headings, contents) {
+  const parts = [...measured(captions, captionParts), ...measured(headings, contentParts)];
+  for (const element of contents) {
+    contentParts(element);
+  }
+  fitMeasured(parts);
 }

@@ -38,8 +38,18 @@ export class Grid {
     table.tabIndex = 0;
   }
 
+  // A cell's text node is kept and only its text changed, and an unchanged text not written:
+  // a run rewrites every cell, and each new node is laid out anew.
   setCell(column, row, text) {
-    this.cells[row][column].textContent = text;
+    const cell = this.cells[row][column];
+    const node = cell.firstChild;
+    if (node !== null && node === cell.lastChild && node.nodeType === Node.TEXT_NODE) {
+      if (node.data !== text) {
+        node.data = text;
+      }
+    } else {
+      cell.textContent = text;
+    }
   }
 
   cell(column, row) {

@@ -6,6 +6,7 @@ import { Controls } from './controls.js';
 import { OrvennaCore } from './core.js';
 import { MessageBox } from './dialogs.js';
 import { downloadReport } from './download.js';
+import { prepareMeasure } from './fit.js';
 
 const POLYGON_TITLE = 'Многоугольник Распределения / Отн. Частот';
 const FUNCTION_TITLE = 'Графики Функций Распределения';
@@ -47,7 +48,7 @@ class MainForm {
   // The core comes later (see start): the page is set up while the module compiles.
   constructor(document) {
     this.core = null;
-    this.controls = new Controls(document);
+    this.controls = new Controls(document, headings());
     this.chart = new Chart(document.getElementById('chartGraphs'));
     this.messages = new MessageBox(document.getElementById('messageBox'));
     this.separator = localeDecimalSeparator();
@@ -58,7 +59,6 @@ class MainForm {
     // The layout's default a, with the separator the check itself reads numbers with.
     this.controls.rejectText = `0${this.separator}1`;
     this.core.open(seed, this.controls.mCount, this.controls.readTestCount(), this.separator);
-    this.controls.writeHeadings(headings());
     this.chart.setTitle(POLYGON_TITLE);
     this.chart.show(this.core.chart(0));
   }
@@ -229,6 +229,8 @@ async function start(window) {
   // For tests and the benchmark: the page's window, and the moment it took input.
   window.orvenna = { form, readyAt: window.performance.now() };
   document.documentElement.dataset.ready = 'true';
+  // The measuring canvas is made right after, not before the page takes input.
+  window.setTimeout(prepareMeasure, 0);
 }
 
 start(window);

@@ -100,6 +100,22 @@ describe('the chart', () => {
     await page.close();
   });
 
+  test('a redraw over a chart of the same shape equals one drawn afresh', async () => {
+    // A second run at the same M and N moves the empirical points of a chart with the same
+    // elements; a switch away and back draws the same mode from nothing.
+    const { page, errors } = await openLab(browser.context, 33);
+    await clickAndSettle(page, 'spbtnExpRun');
+    const first = await page.locator('#chartGraphs svg').innerHTML();
+    await clickAndSettle(page, 'spbtnExpRun');
+    const redrawn = await page.locator('#chartGraphs svg').innerHTML();
+    assert.notEqual(redrawn, first);
+    await clickAndSettle(page, MODES.functions.button);
+    await clickAndSettle(page, MODES.polygons.button);
+    assert.equal(await page.locator('#chartGraphs svg').innerHTML(), redrawn);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('the y axis follows the values drawn', async () => {
     // M 95: P(5) is about 0.77, so the polygons need a taller axis than M 7's (P(0) 0.69).
     const { page, errors } = await openLab(browser.context, 33);
