@@ -17,21 +17,32 @@ namespace {
 
 using orvenna::kFieldEnd;
 
+// A letter and the cell's numbers. Built by appending: GCC 12 warns falsely (-Wrestrict) on
+// "literal" + std::string when it inlines it at -O3.
+std::string CellName(char letter, std::size_t first, std::optional<std::size_t> second = {}) {
+    std::string name(1, letter);
+    name += std::to_string(first);
+    if (second) {
+        name += std::to_string(*second);
+    }
+    return name;
+}
+
 // Every cell a text of its own, so that a field in the wrong place shows.
 orvenna::RunTexts DistinctRunTexts() {
     orvenna::RunTexts texts;
     for (std::size_t row = 0; row < texts.expRes.size(); ++row) {
         for (std::size_t i = 0; i < texts.expRes[row].size(); ++i) {
-            texts.expRes[row][i] = "e" + std::to_string(row) + std::to_string(i);
+            texts.expRes[row][i] = CellName('e', row, i);
         }
     }
     for (std::size_t row = 0; row < texts.distrRes.size(); ++row) {
         for (std::size_t k = 0; k < texts.distrRes[row].size(); ++k) {
-            texts.distrRes[row][k] = "d" + std::to_string(row) + std::to_string(k);
+            texts.distrRes[row][k] = CellName('d', row, k);
         }
     }
     for (std::size_t column = 0; column < texts.statVals.size(); ++column) {
-        texts.statVals[column] = "s" + std::to_string(column);
+        texts.statVals[column] = CellName('s', column);
     }
     texts.maxFreqDif = "A";
     texts.maxDistrDif = "B";
