@@ -32,11 +32,23 @@ function timedRun() {
   })();
 }
 
+// Waits for the page to take input through a bare DevTools call: the test driver's own helper
+// script, which it would put into the page to wait for an element, costs the page's thread tens
+// of milliseconds and could land before the page is ready.
+const READY_AT = `new Promise((resolve) => {
+  const look = () => document.documentElement.dataset.ready === 'true'
+    ? resolve(window.orvennaReady ?? window.orvenna.readyAt)
+    : setTimeout(look, 1);
+  look();
+})`;
+
 async function readyTime(page, address) {
+  const devtools = await page.context().newCDPSession(page);
   await page.goto(address);
-  await page.waitForSelector('html[data-ready="true"]');
   // performance.now() counts from the start of the navigation to the file.
-  return page.evaluate(() => window.orvennaReady ?? window.orvenna.readyAt);
+  const { result } = await devtools.send('Runtime.evaluate', { expression: READY_AT, awaitPromise: true, returnByValue: true });
+  await devtools.detach();
+  return result.value;
 }
 
 const scratch = mkdtempSync(join(tmpdir(), 'orvenna-bench-'));

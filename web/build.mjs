@@ -1,5 +1,5 @@
 // Makes the page one self-contained file: the core's WebAssembly in base64, the window's own
-// pictures as data addresses, the style, and the script modules joined into one module script.
+// pictures, the style, and the script modules joined into one module script.
 // It opens from disk with no server and no network.
 //   node web/build.mjs CORE.wasm OUT.html
 
@@ -59,6 +59,26 @@ function dataAddress(path) {
   return `data:${type};base64,${readFileSync(join(artDir, path)).toString('base64')}`;
 }
 
+// A picture drawn in SVG goes into the page as markup, not as an image: the browser then needs
+// no separate document for it. Its ids get the file's name in front, so two pictures never
+// share one, and it is hidden from screen readers as an image with no text is.
+function inlineSvg(path) {
+  const prefix = path.replace(/\.svg$/, '').replace(/\W/g, '_');
+  const text = readFileSync(join(artDir, path), 'utf8')
+    .replace(/<\?xml[^>]*\?>/, '')
+    .replace(/<!--[\s\S]*?-->/g, '')
+    .replace(/\bid="([^"]+)"/g, `id="${prefix}-$1"`)
+    .replace(/url\(#([^)]+)\)/g, `url(#${prefix}-$1)`)
+    .replace(/\bhref="#([^"]+)"/g, `href="#${prefix}-$1"`)
+    .replace(/<svg\b/, '<svg aria-hidden="true" focusable="false"')
+    .replace(/>\s+</g, '><')
+    .trim();
+  if (!text.startsWith('<svg')) {
+    throw new Error(`the picture ${path} is not one svg element`);
+  }
+  return text;
+}
+
 function build(corePath, outPath) {
   const script = joinModules('main');
   if (/<\/script/i.test(script)) {
@@ -70,10 +90,13 @@ function build(corePath, outPath) {
     script: () => script,
   };
   const page = readFileSync(join(sourceDir, 'page.html'), 'utf8').replace(
-    /\{\{(art:)?([^}]+)\}\}/g,
-    (_, art, name) => {
-      if (art) {
+    /\{\{(art:|svg:)?([^}]+)\}\}/g,
+    (_, kind, name) => {
+      if (kind === 'art:') {
         return dataAddress(name);
+      }
+      if (kind === 'svg:') {
+        return inlineSvg(name);
       }
       if (!parts[name]) {
         throw new Error(`unknown part {{${name}}} in the page`);

@@ -5,6 +5,10 @@ const FIELD_END = '\x1f';
 const VALUE_COUNT = 6;
 const INTERVAL_COUNT = 7;
 const STAT_COUNT = 6;
+// The warm-up's lab: the largest N, so the draws' loop runs long enough to be recompiled.
+const WARM_UP_M = 7;
+const WARM_UP_N = 100000;
+const WARM_UP_ROUNDS = 2;
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
@@ -26,6 +30,17 @@ function systemInterface(module) {
   return functions;
 }
 
+async function orBackground(onThisThread, inBackground) {
+  try {
+    return onThisThread();
+  } catch (error) {
+    if (error instanceof RangeError) {
+      return inBackground();
+    }
+    throw error;
+  }
+}
+
 function splitFields(text) {
   const fields = text.split(FIELD_END);
   fields.pop(); // every field ends with the mark, the last one too
@@ -42,15 +57,43 @@ function rows(fields, start, rowCount, columnCount) {
 }
 
 export class OrvennaCore {
+  // The module is small: compiled and instantiated on the page's own thread it is ready in a few
+  // milliseconds, where the background compile waits for that thread to be free before it
+  // finishes. A browser that allows only the background compile for a module this size
+  // (RangeError) gets that.
   static async load(wasmBytes) {
-    const module = await WebAssembly.compile(wasmBytes);
-    const instance = await WebAssembly.instantiate(module, systemInterface(module));
-    instance.exports._initialize?.();
-    return new OrvennaCore(instance.exports);
+    const module = await orBackground(
+      () => new WebAssembly.Module(wasmBytes), () => WebAssembly.compile(wasmBytes));
+    return new OrvennaCore(module, await OrvennaCore.instantiate(module));
   }
 
-  constructor(exports) {
+  static async instantiate(module) {
+    const imports = systemInterface(module);
+    const instance = await orBackground(
+      () => new WebAssembly.Instance(module, imports), () => WebAssembly.instantiate(module, imports));
+    instance.exports._initialize?.();
+    return instance.exports;
+  }
+
+  constructor(module, exports) {
+    this.module = module;
     this.api = exports;
+  }
+
+  // The browser compiles each function of the module on its first call and its busiest ones
+  // again, faster, once they have run a while. A whole lab on a second instance of the same
+  // module, done once the page is idle, leaves the user's first run nothing to compile; the
+  // page's own session, its generator included, is not touched.
+  async warmUp() {
+    const spare = new OrvennaCore(this.module, await OrvennaCore.instantiate(this.module));
+    spare.open(0, WARM_UP_M, WARM_UP_N, '.');
+    for (let round = 0; round < WARM_UP_ROUNDS; ++round) {
+      const run = spare.run(WARM_UP_M, WARM_UP_N);
+      const check = spare.check('0.1');
+      spare.chart(0);
+      spare.chart(1);
+      spare.report({ run, rejectProb: '0.1', expR0: check.r0Text, probRecv: check.p0Text, gaugeProgress: check.gauge });
+    }
   }
 
   bytesAt(pointer, size) {

@@ -55,7 +55,14 @@ function layoutWidth(element, layout) {
   const range = document.createRange();
   range.selectNodeContents(element);
   const drawnSize = element.style.fontSize === '' ? layout.size : Number.parseFloat(element.style.fontSize);
-  return (range.getBoundingClientRect().width * layout.size) / drawnSize;
+  return (range.getBoundingClientRect().width * layout.size) / drawnSize / pageScale(element);
+}
+
+// How much smaller than its own pixels the window is drawn on a small screen: a text's width
+// on the screen is scaled back by it.
+function pageScale(element) {
+  const page = element.closest('main');
+  return page ? page.getBoundingClientRect().width / page.offsetWidth : 1;
 }
 
 function fitText(element, width, layout) {

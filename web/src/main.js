@@ -13,6 +13,7 @@ const FUNCTION_TITLE = 'Графики Функций Распределения
 const POLYGON_LEGEND = ['- график многоугольника распределения;', '- график полигона относительных частот;'];
 const FUNCTION_LEGEND = ['- график теоретич-й функ. распределения;', '- график эмперич-й функ. распределения;'];
 const MAX_SEED = 4294967295;
+const NO_CORE = 'Этот браузер не смог запустить расчёты лаборатории:';
 
 // The decimal separator of the browser's locale, as the window takes the system's.
 export function localeDecimalSeparator() {
@@ -217,20 +218,33 @@ function coreBytes(document) {
 
 async function start(window) {
   const { document } = window;
-  const main = document.getElementById('MainForm');
-  fitToScreen(window, main);
-  // The module compiles off the main thread while the controls are set up.
+  // Where the browser compiles the core in the background, the controls are set up meanwhile.
   const loading = OrvennaCore.load(coreBytes(document));
   const form = new MainForm(document);
-  form.core = await loading;
+  // After the controls are made: their fitting lays the page out once, and the screen's size
+  // is then read from that layout rather than forcing one of the page half made.
+  const main = document.getElementById('MainForm');
+  fitToScreen(window, main);
+  try {
+    form.core = await loading;
+  } catch (error) {
+    // Without its core the page can do nothing: it says so rather than show dead controls.
+    await form.messages.show(`${NO_CORE} ${error?.message ?? error}`);
+    return;
+  }
   form.FormCreate(seedOfPage(window.location.search, Date.now()));
   form.connect(document);
   main.setAttribute('aria-busy', 'false');
-  // For tests and the benchmark: the page's window, and the moment it took input.
-  window.orvenna = { form, readyAt: window.performance.now() };
-  document.documentElement.dataset.ready = 'true';
-  // The measuring canvas is made right after, not before the page takes input.
+  // The measuring canvas is made right after, not before the page takes input, and the core's
+  // code is readied for the first run.
   window.setTimeout(prepareMeasure, 0);
+  const warmedUp = new Promise((resolve) => {
+    window.setTimeout(() => resolve(form.core.warmUp()), 0);
+  });
+  // For tests and the benchmark: the page's window, the moment it took input, and the end of
+  // the warm-up.
+  window.orvenna = { form, readyAt: window.performance.now(), warmedUp };
+  document.documentElement.dataset.ready = 'true';
 }
 
 start(window);

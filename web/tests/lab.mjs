@@ -22,9 +22,12 @@ export function chromiumForGroup(options) {
 }
 
 // A page of the lab seeded with `seed`, with every error it logs and every network request
-// it makes collected.
-export async function openLab(context, seed) {
+// it makes collected; `beforePage` runs in the page before any of its own script.
+export async function openLab(context, seed, beforePage = null) {
   const page = await context.newPage();
+  if (beforePage) {
+    await page.addInitScript(beforePage);
+  }
   const errors = [];
   page.on('console', (message) => {
     if (message.type() === 'error' || message.type() === 'warning') {

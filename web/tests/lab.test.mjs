@@ -81,6 +81,37 @@ for (const { locale, separator } of LOCALES) {
       await page.close();
     });
 
+    // The page compiles its core on its own thread where the browser allows it, and readies the
+    // compiled code on a second instance once it takes input: neither may change a number.
+    const STARTS = [
+      { name: 'after the warm-up', beforePage: null },
+      {
+        name: 'in a browser that compiles only in the background',
+        beforePage: () => {
+          const refused = (constructor) => new Proxy(constructor, {
+            construct() {
+              throw new RangeError('compiling on this thread is not allowed');
+            },
+          });
+          WebAssembly.Module = refused(WebAssembly.Module);
+          WebAssembly.Instance = refused(WebAssembly.Instance);
+        },
+      },
+    ];
+    for (const { name, beforePage } of STARTS) {
+      test(`the first run ${name} is the program's`, async () => {
+        const seed = 4242;
+        const { page, errors } = await openLab(browser.context, seed, beforePage);
+        await page.evaluate(() => window.orvenna.warmedUp);
+        await typeInto(page, 'spedTestCount', '2000');
+        await clickAndSettle(page, 'spbtnExpRun');
+        const saved = await save(page);
+        assert.ok(saved.bytes.equals(referenceReport({ seed, m: 7, n: 2000, separator })));
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
+    }
+
     test('runs continue the sequence of the one seeding', async () => {
       // The second run of a page differs from a fresh page's first, and each report agrees
       // with the texts shown at its moment.

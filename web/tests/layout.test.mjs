@@ -4,6 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
+import { pageAddress } from './browser.mjs';
 import { chromiumForGroup, clickAndSettle, moveM, openLab, typeInto } from './lab.mjs';
 
 // The window's places on its client area: a group's own place plus the control's within it.
@@ -118,6 +119,29 @@ describe('a small screen', () => {
         `${width} x ${height}: ${box.width} x ${box.height}`);
       assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width + 0.5 && box.y + box.height <= height + 0.5);
     }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('opened on it, keeps every text whole in its room', async () => {
+    // Texts fitted while the window is drawn scaled down are measured in the window's own
+    // pixels, as on a large screen.
+    const page = await browser.context.newPage();
+    await page.setViewportSize({ width: 396, height: 600 });
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(pageAddress('?seed=7'));
+    await page.waitForSelector('html[data-ready="true"]');
+    assert.ok((await page.locator('#MainForm').boundingBox()).width < 400);
+    assert.deepEqual(await page.evaluate(overflowingTexts), []);
+    await moveM(page, 1);
+    await typeInto(page, 'spedTestCount', '100000');
+    await clickAndSettle(page, 'spbtnExpRun');
+    // A font wider than this machine's, as another system may have, makes the legend too long.
+    await page.addStyleTag({ content: '#labTheor, #labExper { font-family: "Liberation Mono", monospace; }' });
+    await clickAndSettle(page, 'rbtnFuncDistr');
+    assert.deepEqual(await page.evaluate(overflowingTexts), []);
+    assert.notEqual(await page.evaluate(() => document.getElementById('labTheor').style.fontSize), '');
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -4,6 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
+import { pageAddress } from './browser.mjs';
 import { chromiumForGroup, clickAndSettle, openLab, save, settled, shownTexts, typeInto } from './lab.mjs';
 import { referenceMessage, referenceReport } from './reference.mjs';
 
@@ -129,6 +130,23 @@ describe('before the first run', () => {
     // The failed run drew nothing: the first run that worked is the generator's first.
     assert.ok(saved.bytes.equals(referenceReport({ seed: 33, m: 7, n: 100, separator: ',' })));
     assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('a browser that cannot run the core is told so in a box', async () => {
+    const page = await browser.context.newPage();
+    await page.addInitScript(() => {
+      const refuse = () => {
+        throw new Error('no WebAssembly here');
+      };
+      WebAssembly.Module = new Proxy(WebAssembly.Module, { construct: refuse });
+      WebAssembly.compile = refuse;
+    });
+    await page.goto(pageAddress('?seed=33'));
+    await page.locator('#messageBox').waitFor({ state: 'visible' });
+    assert.equal(await page.textContent('#messageBox p'),
+      'Этот браузер не смог запустить расчёты лаборатории: no WebAssembly here');
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), undefined);
     await page.close();
   });
 });
