@@ -82,8 +82,8 @@ export class OrvennaCore {
 
   // The browser compiles each function of the module on its first call and its busiest ones
   // again, faster, once they have run a while. A whole lab on a second instance of the same
-  // module, done once the page is idle, leaves the user's first run nothing to compile; the
-  // page's own session, its generator included, is not touched.
+  // module, run right after the page takes input, leaves the core's code compiled for the
+  // user's first run; the page's own session, its generator included, is not touched.
   async warmUp() {
     const spare = new OrvennaCore(this.module, await OrvennaCore.instantiate(this.module));
     spare.open(0, WARM_UP_M, WARM_UP_N, '.');
