@@ -7,37 +7,23 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 
 namespace orvenna {
 namespace {
 
-struct FileKindTexts {
-    const char* filter;
-    const char* suffix;
-};
-
-FileKindTexts TextsOf(ChartFileKind kind) {
-    return kind == ChartFileKind::Png ? FileKindTexts{"PNG (*.png)", "png"}
-                                      : FileKindTexts{"SVG (*.svg)", "svg"};
-}
-
 // A name typed without an ending gets the one of the chosen kind.
-QString WithSuffix(const QString& path, ChartFileKind kind) {
-    const QString suffix = QString::fromLatin1(TextsOf(kind).suffix);
+QString WithSuffix(const QString& path, PictureKind kind) {
+    const QString suffix = kind == PictureKind::Png ? QStringLiteral("png") : QStringLiteral("svg");
     return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
 }
 
 } // namespace
 
-ChartShareMenu::ChartShareMenu(QChartView* view) : QObject(view), view_(view) {
+ChartShareMenu::ChartShareMenu(QChartView* view, WindowDialogs dialogs)
+    : QObject(view), view_(view), dialogs_(std::move(dialogs)) {
     setObjectName(QStringLiteral("chartShareMenu"));
-    SetFileNameSeam({});
-    SetMessageSeam({});
     // Ctrl+C copies the chart while it has the focus; the menu shows the same action.
     copy_ = new QAction(QStringLiteral("Копировать график"), view);
     copy_->setShortcut(QKeySequence::Copy);
@@ -46,19 +32,6 @@ ChartShareMenu::ChartShareMenu(QChartView* view) : QObject(view), view_(view) {
     connect(copy_, &QAction::triggered, this, &ChartShareMenu::CopyPicture);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, &ChartShareMenu::ShowMenu);
-}
-
-void ChartShareMenu::SetFileNameSeam(FileNameSeam seam) {
-    askFileName_ =
-        seam ? std::move(seam) : [this](ChartFileKind kind) { return AskFileName(kind); };
-}
-
-void ChartShareMenu::SetMessageSeam(MessageSeam seam) {
-    showMessage_ = seam ? std::move(seam) : [this](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
-                        view_->window());
-        box.exec();
-    };
 }
 
 QMenu* ChartShareMenu::Menu() {
@@ -87,28 +60,19 @@ void ChartShareMenu::CopyPicture() {
 }
 
 void ChartShareMenu::SavePng() {
-    const QString path = askFileName_(ChartFileKind::Png);
+    const QString path = dialogs_().AskPictureSaveName(PictureKind::Png);
     if (!path.isEmpty() &&
-        !WriteChartPng(view_, ScreenRatio(), WithSuffix(path, ChartFileKind::Png))) {
-        showMessage_(QStringLiteral("Не удалось сохранить график."));
+        !WriteChartPng(view_, ScreenRatio(), WithSuffix(path, PictureKind::Png))) {
+        dialogs_().ShowMessage(QStringLiteral("Не удалось сохранить график."));
     }
 }
 
 void ChartShareMenu::SaveSvg() {
-    const QString path = askFileName_(ChartFileKind::Svg);
+    const QString path = dialogs_().AskPictureSaveName(PictureKind::Svg);
     if (!path.isEmpty() &&
-        !WriteChartSvg(view_, view_->chart()->title(), WithSuffix(path, ChartFileKind::Svg))) {
-        showMessage_(QStringLiteral("Не удалось сохранить график."));
+        !WriteChartSvg(view_, view_->chart()->title(), WithSuffix(path, PictureKind::Svg))) {
+        dialogs_().ShowMessage(QStringLiteral("Не удалось сохранить график."));
     }
-}
-
-QString ChartShareMenu::AskFileName(ChartFileKind kind) {
-    // Pictures start where reports do: ~/Saved when the user keeps one.
-    const QDir home = QDir::home();
-    const QString folder =
-        home.exists(QStringLiteral("Saved")) ? home.filePath(QStringLiteral("Saved")) : home.path();
-    return QFileDialog::getSaveFileName(view_->window(), QStringLiteral("Сохранить график"), folder,
-                                        QString::fromLatin1(TextsOf(kind).filter));
 }
 
 } // namespace orvenna

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dialogs.h"
+
 #include <QObject>
 #include <QString>
 
@@ -12,8 +14,6 @@ class QPoint;
 
 namespace orvenna {
 
-enum class ChartFileKind { Png, Svg };
-
 // The chart's context menu: copy the chart as a picture, save it as PNG or as SVG. The pictures
 // are drawn at the screen's scale. The menu is made when it is first asked for, so start-up
 // pays only for this object.
@@ -21,15 +21,10 @@ class ChartShareMenu : public QObject {
     Q_OBJECT
 
 public:
-    // Asks for the name of the file to write; an empty result means the user cancelled.
-    using FileNameSeam = std::function<QString(ChartFileKind kind)>;
-    // Shows a message in a modal box with one OK button.
-    using MessageSeam = std::function<void(const QString& text)>;
+    // The dialogs of the window the chart is in, as they are at the moment of asking.
+    using WindowDialogs = std::function<Dialogs&()>;
 
-    explicit ChartShareMenu(QChartView* view);
-
-    void SetFileNameSeam(FileNameSeam seam);
-    void SetMessageSeam(MessageSeam seam);
+    ChartShareMenu(QChartView* view, WindowDialogs dialogs);
 
     QMenu* Menu();
     void CopyPicture();
@@ -38,14 +33,12 @@ public:
 
 private:
     void ShowMenu(const QPoint& place);
-    QString AskFileName(ChartFileKind kind);
     qreal ScreenRatio() const;
 
     QChartView* view_;
     QAction* copy_;
     QMenu* menu_ = nullptr;
-    FileNameSeam askFileName_;
-    MessageSeam showMessage_;
+    WindowDialogs dialogs_;
 };
 
 } // namespace orvenna

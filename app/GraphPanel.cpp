@@ -1,7 +1,9 @@
 #include "GraphPanel.h"
 
+#include "ShownText.h"
 #include "TextFit.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
@@ -10,7 +12,6 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <cmath>
 
 namespace orvenna {
 namespace {
@@ -45,7 +46,7 @@ QFont AxisFont() {
 GraphPanel::GraphPanel(QChartView* view)
     : view_(view), chart_(view->chart()), series1_(MakeSeries("Series1", QColor(0xFF, 0, 0))),
       series2_(MakeSeries("Series2", QColor(0, 0, 0xFF))), axisX_(new QValueAxis),
-      axisY_(new QValueAxis) {
+      axisY_(new QCategoryAxis) {
     chart_->setTitleBrush(QColor(0, 0, 0x80));
     chart_->legend()->hide();
     chart_->setMargins(QMargins(0, 0, 4, 0));
@@ -54,19 +55,20 @@ GraphPanel::GraphPanel(QChartView* view)
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->addSeries(series1_);
     chart_->addSeries(series2_);
-    for (QValueAxis* axis : {axisX_, axisY_}) {
+    for (QValueAxis* axis : {static_cast<QValueAxis*>(axisX_), static_cast<QValueAxis*>(axisY_)}) {
         axis->setLabelsFont(AxisFont());
         axis->setGridLineColor(QColor(0xE0, 0xE0, 0xE0));
     }
+    // The x labels are whole numbers, as the lab gives them; the y labels are the lab's own
+    // texts, with the decimal separator of every other number in the window.
     axisX_->setLabelFormat(QStringLiteral("%d"));
-    axisY_->setLabelFormat(QStringLiteral("%.2f"));
+    axisY_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     chart_->addAxis(axisX_, Qt::AlignBottom);
     chart_->addAxis(axisY_, Qt::AlignLeft);
     for (QLineSeries* series : {series1_, series2_}) {
         series->attachAxis(axisX_);
         series->attachAxis(axisY_);
     }
-    FitAxes({}, {});
     view->setRenderHint(QPainter::Antialiasing);
 }
 
@@ -91,35 +93,35 @@ QFont GraphPanel::TitleFont() const {
     return chart_->titleFont();
 }
 
-void GraphPanel::Show(const QList<QPointF>& theoretical, const QList<QPointF>& empirical) {
-    series1_->replace(theoretical);
-    series2_->replace(empirical);
-    FitAxes(theoretical, empirical);
+void GraphPanel::Show(const ChartDrawing& drawing) {
+    SetTitle(Shown(drawing.title));
+    const auto points = [](const std::vector<ChartPoint>& from) {
+        QList<QPointF> list;
+        list.reserve(static_cast<qsizetype>(from.size()));
+        for (const ChartPoint& point : from) {
+            list.append({point.x, point.y});
+        }
+        return list;
+    };
+    series1_->replace(points(drawing.theoretical));
+    series2_->replace(points(drawing.empirical));
+    SetAxes(drawing.x, drawing.y);
 }
 
-void GraphPanel::FitAxes(const QList<QPointF>& theoretical, const QList<QPointF>& empirical) {
-    QList<QPointF> points = theoretical;
-    points.append(empirical);
-    if (points.isEmpty()) {
-        axisX_->setRange(0, 5);
-        axisX_->setTickCount(6);
-        axisY_->setRange(0, 1);
-        axisY_->setTickCount(6);
-        return;
+void GraphPanel::SetAxes(const ChartAxis& x, const ChartAxis& y) {
+    axisX_->setRange(x.low, x.high);
+    axisX_->setTickCount(static_cast<int>(x.labels.size()));
+    // A category axis puts each label at its own value: the ticks the lab chose, evenly spread.
+    for (const QString& label : axisY_->categoriesLabels()) {
+        axisY_->remove(label);
     }
-    const auto [minX, maxX] = std::minmax_element(
-        points.cbegin(), points.cend(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
-    const auto [minY, maxY] = std::minmax_element(
-        points.cbegin(), points.cend(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
-    // Whole numbers of y on the x axis, one tick each.
-    axisX_->setRange(minX->x(), maxX->x());
-    axisX_->setTickCount(static_cast<int>(std::lround(maxX->x() - minX->x())) + 1);
-    // The y axis spans the values drawn, from 0 up, with round tick labels.
-    const double low = std::min(0.0, minY->y());
-    const double high = maxY->y() > low ? maxY->y() : low + 1;
-    axisY_->setRange(low, high);
-    axisY_->setTickCount(6);
-    axisY_->applyNiceNumbers();
+    axisY_->setStartValue(y.low);
+    const auto ticks = static_cast<double>(std::max<std::size_t>(y.labels.size(), 2) - 1);
+    for (std::size_t i = 0; i < y.labels.size(); ++i) {
+        axisY_->append(Utf8(y.labels[i]),
+                       y.low + (y.high - y.low) * static_cast<double>(i) / ticks);
+    }
+    axisY_->setRange(y.low, y.high);
 }
 
 } // namespace orvenna

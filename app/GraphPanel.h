@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ChartDrawing.h"
+
 #include <QFont>
-#include <QList>
-#include <QPointF>
 #include <QString>
 
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QLineSeries;
@@ -13,15 +14,15 @@ class QValueAxis;
 namespace orvenna {
 
 // The chart of the window: a one-line title over two polylines, the theoretical one red
-// (Series1) and the empirical one blue (Series2), on value axes that follow the points.
-// All use of Qt Charts stays in this class.
+// (Series1) and the empirical one blue (Series2), on the axes the lab chose for the points,
+// labelled with the lab's own texts. All use of Qt Charts stays in this class.
 class GraphPanel {
 public:
     explicit GraphPanel(QChartView* view);
 
-    void SetTitle(const QString& title);
-    // Replaces every point of both series: nothing accumulates from one fill to the next.
-    void Show(const QList<QPointF>& theoretical, const QList<QPointF>& empirical);
+    // Replaces the title, every point of both series and the axes: nothing accumulates from
+    // one fill to the next.
+    void Show(const ChartDrawing& drawing);
 
     QString Title() const;
     QFont TitleFont() const;
@@ -30,14 +31,15 @@ public:
     QLineSeries* Empirical() const { return series2_; }
 
 private:
-    void FitAxes(const QList<QPointF>& theoretical, const QList<QPointF>& empirical);
+    void SetTitle(const QString& title);
+    void SetAxes(const ChartAxis& x, const ChartAxis& y);
 
     QChartView* view_;
     QChart* chart_;
     QLineSeries* series1_;
     QLineSeries* series2_;
     QValueAxis* axisX_;
-    QValueAxis* axisY_;
+    QCategoryAxis* axisY_;
 };
 
 } // namespace orvenna

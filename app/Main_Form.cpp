@@ -4,29 +4,27 @@
 #include "CaptionFit.h"
 #include "ChartShareMenu.h"
 #include "ErrorDisplay.h"
-#include "FormatReport.h"
 #include "GridCells.h"
 #include "GridCopy.h"
-#include "HypothesisCheck.h"
 #include "KeyboardReach.h"
+#include "LabCaptions.h"
+#include "OpeningMessages.h"
+#include "ReportDialogs.h"
+#include "ReportDropCatcher.h"
 #include "ReportFile.h"
-#include "ReportOpening.h"
+#include "ShownText.h"
 #include "TextFit.h"
 #include "ui_Main_Form.h"
 
-#include <QFileDialog>
-#include <QLineSeries>
+#include <QFileInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 
-#include <array>
 #include <ctime>
-
-TMainForm* MainForm = nullptr;
 
 // The window's pictures live in a static library, whose resources must be named to be linked.
 static void InitResources() {
@@ -35,13 +33,10 @@ static void InitResources() {
 
 namespace {
 
-using orvenna::CellText;
 using orvenna::SetBoxText;
 using orvenna::SetCell;
-using orvenna::SetHeading;
-
-const QString kPolygonTitle = QStringLiteral("Многоугольник Распределения / Отн. Частот");
-const QString kFunctionTitle = QStringLiteral("Графики Функций Распределения");
+using orvenna::Shown;
+using orvenna::Utf8;
 
 const QColor kGreen(0, 0x80, 0);
 const QColor kRed(0xFF, 0, 0);
@@ -55,10 +50,6 @@ std::unique_ptr<Ui::TMainForm> BuildUi(QWidget* window) {
 
 std::uint32_t SecondsOfTheClock() {
     return static_cast<std::uint32_t>(std::time(nullptr));
-}
-
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
 }
 
 // The about panel's pictures: on a high-DPI screen the 160-pixel copy fills the same 80 x 80
@@ -90,33 +81,58 @@ void SetGaugeColour(QProgressBar* gauge, const QColor& colour) {
     gauge->setPalette(palette);
 }
 
+// One row of a result grid's cells, from `firstColumn` on.
+template <typename Cells>
+void ShowRow(QTableWidget* grid, const Cells& cells, int firstColumn, int row) {
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        SetCell(grid, firstColumn + int(column), row, Utf8(cells[column]));
+    }
+}
+
+// Rows of a result grid's cells, under the heading row and right of the heading column.
+template <typename Rows> void ShowRows(QTableWidget* grid, const Rows& rows) {
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        ShowRow(grid, rows[row], 1, int(row) + 1);
+    }
+}
+
+void ShowHeadings(QTableWidget* grid, const std::vector<orvenna::GridHeading>& headings) {
+    for (const orvenna::GridHeading& heading : headings) {
+        orvenna::SetHeading(grid, heading.column, heading.row, Utf8(heading.text));
+    }
+}
+
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent, SeedClock clock)
-    : QWidget(parent), ui_((InitResources(), BuildUi(this))), graphs_(ui_->chartGraphs) {
+TMainForm::TMainForm(QWidget* parent, std::optional<std::uint32_t> seed)
+    : QWidget(parent), ui_((InitResources(), BuildUi(this))),
+      session_(seed.value_or(SecondsOfTheClock()), ui_->tbMCount->value(), ReadTestCount()),
+      graphs_(ui_->chartGraphs), dialogs_(std::make_unique<orvenna::ReportDialogs>(this)) {
     SetUpWindow();
-    SetMessageSeam({});
-    SetFileNameSeam({});
-    SetOpenFileNameSeam({});
     AddKeyboardAccess();
     orvenna::NameControlsForAssistiveTools(*ui_);
     FitTextsToTheirPlaces();
     ConnectHandlers();
-    FormCreate(clock ? clock : SecondsOfTheClock);
-    AddReportOpening();
+    FormCreate();
 }
 
 TMainForm::~TMainForm() = default;
+
+void TMainForm::SetDialogs(std::unique_ptr<orvenna::Dialogs> dialogs) {
+    dialogs_ = dialogs ? std::move(dialogs) : std::make_unique<orvenna::ReportDialogs>(this);
+}
 
 void TMainForm::SetUpWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     setWindowIcon(QIcon(QStringLiteral(":/icons/orvenna.ico")));
-    graphs_.SetTitle(kPolygonTitle);
+    // The ranges the lab accepts, from the lab itself.
+    ui_->tbMCount->setRange(orvenna::kMinMCount, orvenna::kMaxMCount);
+    ui_->spedTestCount->setRange(orvenna::kMinTestCount, orvenna::kMaxTestCount);
+    graphs_.Show(session_.Chart(orvenna::ChartMode::Polygons));
     // The layout's default a, with the separator the check itself reads numbers with.
-    ui_->edRejectProb->setText(QStringLiteral("0") + QLocale().decimalPoint() +
-                               QStringLiteral("1"));
+    ui_->edRejectProb->setText(Utf8(orvenna::DefaultRejectText(DecimalSeparator())));
     SetGaugeColour(ui_->cGaugeP0, kBlue);
     for (QTableWidget* grid : {ui_->strgExpRes, ui_->strgDistrRes, ui_->strgStatVals}) {
         grid->setItemDelegate(new orvenna::GridCellDelegate(grid));
@@ -139,18 +155,6 @@ void TMainForm::FitTextsToTheirPlaces() {
     }
 }
 
-void TMainForm::SetMessageSeam(MessageSeam seam) {
-    showMessage_ = seam ? std::move(seam) : [this](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
-                        this);
-        box.exec();
-    };
-}
-
-void TMainForm::SetFileNameSeam(FileNameSeam seam) {
-    askFileName_ = seam ? std::move(seam) : [this] { return AskSaveFileName(); };
-}
-
 void TMainForm::AddKeyboardAccess() {
     // The icon buttons take no focus, so each has a key of its own; assistive tools read the
     // hint as the button's name and the key as its description.
@@ -167,7 +171,8 @@ void TMainForm::AddKeyboardAccess() {
     }
     ui_->cGaugeP0->setAccessibleName(ui_->cGaugeP0->toolTip());
     orvenna::LetTheKeyboardReachEverything(*ui_);
-    new orvenna::ChartShareMenu(ui_->chartGraphs);
+    new orvenna::ChartShareMenu(ui_->chartGraphs,
+                                [this]() -> orvenna::Dialogs& { return *dialogs_; });
 }
 
 void TMainForm::ConnectHandlers() {
@@ -185,47 +190,21 @@ void TMainForm::ConnectHandlers() {
             guarded(&TMainForm::rbtnPolyDistrClick));
     connect(ui_->rbtnFuncDistr, &QRadioButton::clicked, this,
             guarded(&TMainForm::rbtnFuncDistrClick));
+    auto* openKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    connect(openKey, &QShortcut::activated, this, guarded(&TMainForm::OpenReportClick));
+    new orvenna::ReportDropCatcher(this, [this](const QString& path) {
+        orvenna::RunShowingErrors([this, &path] { OpenReport(path); });
+    });
 }
 
-void TMainForm::FormCreate(const SeedClock& clock) {
-    generator_ = orvenna::LotteryGenerator(clock());
-    state_.MCount = ui_->tbMCount->value();
-    state_.TestCount = ReadTestCount();
-    state_.ExpDone = false;
-    state_.ChkDone = false;
-    state_.HypReceived = false;
-
-    QTableWidget* expRes = ui_->strgExpRes;
-    const std::array expResRows = {QStringLiteral("y(i):"), QStringLiteral("n(i):"),
-                                   QStringLiteral("P*(i)"), QStringLiteral("P(i):"),
-                                   QStringLiteral("|P(i)-P*(i)|:")};
-    for (int row = 0; row < static_cast<int>(expResRows.size()); ++row) {
-        SetHeading(expRes, 0, row, expResRows[static_cast<std::size_t>(row)]);
-    }
-    for (int value = 0; value < orvenna::kValueCount; ++value) {
-        SetHeading(expRes, value + 1, 0, QString::number(value));
-    }
-
-    QTableWidget* distrRes = ui_->strgDistrRes;
-    const std::array distrResRows = {QStringLiteral("(y,y+1]:"), QStringLiteral("F(y):"),
-                                     QStringLiteral("F*(y):"), QStringLiteral("|F(y)-F*(y)|:")};
-    for (int row = 0; row < static_cast<int>(distrResRows.size()); ++row) {
-        SetHeading(distrRes, 0, row, distrResRows[static_cast<std::size_t>(row)]);
-    }
+void TMainForm::FormCreate() {
+    // The generator was seeded and M and N read into the session as it was made; the three
+    // flags are clear until the first run.
+    ShowHeadings(ui_->strgExpRes, orvenna::ExpResHeadings());
+    ShowHeadings(ui_->strgDistrRes, orvenna::DistrResHeadings());
     // Column widths include the one-pixel grid line that Qt draws inside each section.
-    distrRes->setColumnWidth(0, 48 + 1);
-    SetHeading(distrRes, 1, 0, QStringLiteral("(-%,0]"));
-    for (int k = 1; k <= 5; ++k) {
-        SetHeading(distrRes, k + 1, 0, QStringLiteral("(%1,%2]").arg(k - 1).arg(k));
-    }
-    SetHeading(distrRes, 7, 0, QStringLiteral("(5,+%)"));
-
-    const std::array statHeadings = {
-        QStringLiteral("M(y)"), QStringLiteral("M*(y)"), QStringLiteral("|M(y)-M*(y)|"),
-        QStringLiteral("D(y)"), QStringLiteral("D*(y)"), QStringLiteral("|D(y)-D*(y)|")};
-    for (int column = 0; column < static_cast<int>(statHeadings.size()); ++column) {
-        SetHeading(ui_->strgStatVals, column, 0, statHeadings[static_cast<std::size_t>(column)]);
-    }
+    ui_->strgDistrRes->setColumnWidth(0, 48 + 1);
+    ShowHeadings(ui_->strgStatVals, orvenna::StatValsHeadings());
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -247,7 +226,7 @@ int TMainForm::ReadTestCount() {
 }
 
 std::string TMainForm::DecimalSeparator() const {
-    return reportSeparator_ ? *reportSeparator_ : QLocale().decimalPoint().toStdString();
+    return QLocale().decimalPoint().toStdString();
 }
 
 void TMainForm::SetCaption(QLabel* label, const QString& caption) {
@@ -269,169 +248,139 @@ void TMainForm::ClearCheckOutputs() {
 void TMainForm::spbtnExpRunClick() {
     const int m = ui_->tbMCount->value();
     const int n = ReadTestCount();
-    reportSeparator_.reset();
     ClearCheckOutputs();
-    const orvenna::RunTexts texts =
-        orvenna::RunExperiment(state_, m, n, generator_, DecimalSeparator());
-    ShowRunTexts(texts);
+    session_.Run(m, n, DecimalSeparator());
+    ShowRunTexts();
+    DrawCheckedGraphs();
+    if (ui_->chbAutoCheckD->isChecked()) {
+        spbtnChkDistrClick();
+    }
+}
+
+void TMainForm::ShowRunTexts() {
+    const orvenna::RunTexts& texts = session_.Texts();
+    ShowRows(ui_->strgExpRes, texts.expRes);
+    ShowRows(ui_->strgDistrRes, texts.distrRes);
+    // The statistics grid has no heading column.
+    ShowRow(ui_->strgStatVals, texts.statVals, 0, 1);
+    SetBoxText(ui_->edMaxFreqDif, Utf8(texts.maxFreqDif));
+    SetBoxText(ui_->edMaxDistrDif, Utf8(texts.maxDistrDif));
+}
+
+void TMainForm::DrawGraphs(std::uint8_t mode) {
+    if (const auto chartMode = orvenna::ChartModeOf(mode)) {
+        graphs_.Show(session_.Chart(*chartMode));
+    }
+}
+
+void TMainForm::DrawCheckedGraphs() {
     if (ui_->rbtnPolyDistr->isChecked()) {
         DrawGraphs(0);
     }
     if (ui_->rbtnFuncDistr->isChecked()) {
         DrawGraphs(1);
     }
-    if (ui_->chbAutoCheckD->isChecked()) {
-        spbtnChkDistrClick();
-    }
-}
-
-void TMainForm::ShowRunTexts(const orvenna::RunTexts& texts) {
-    for (int row = 0; row < static_cast<int>(texts.expRes.size()); ++row) {
-        const auto& cells = texts.expRes[static_cast<std::size_t>(row)];
-        for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
-            SetCell(ui_->strgExpRes, i + 1, row + 1, Text(cells[static_cast<std::size_t>(i)]));
-        }
-    }
-    for (int row = 0; row < static_cast<int>(texts.distrRes.size()); ++row) {
-        const auto& cells = texts.distrRes[static_cast<std::size_t>(row)];
-        for (int k = 0; k < static_cast<int>(cells.size()); ++k) {
-            SetCell(ui_->strgDistrRes, k + 1, row + 1, Text(cells[static_cast<std::size_t>(k)]));
-        }
-    }
-    for (int column = 0; column < static_cast<int>(texts.statVals.size()); ++column) {
-        SetCell(ui_->strgStatVals, column, 1,
-                Text(texts.statVals[static_cast<std::size_t>(column)]));
-    }
-    SetBoxText(ui_->edMaxFreqDif, Text(texts.maxFreqDif));
-    SetBoxText(ui_->edMaxDistrDif, Text(texts.maxDistrDif));
-}
-
-void TMainForm::DrawGraphs(std::uint8_t mode) {
-    QList<QPointF> theoretical;
-    QList<QPointF> empirical;
-    if (mode == 0) {
-        graphs_.SetTitle(kPolygonTitle);
-        for (int i = 0; i < orvenna::kValueCount; ++i) {
-            theoretical.append({double(i), state_.ProbTheor[static_cast<std::size_t>(i)]});
-            empirical.append({double(i), state_.ProbExp[static_cast<std::size_t>(i)]});
-        }
-    } else if (mode == 1) {
-        graphs_.SetTitle(kFunctionTitle);
-        // Interval k is the level from x = k - 1 to x = k: a staircase from -1 to 6.
-        for (int k = 0; k < orvenna::kIntervalCount; ++k) {
-            const double f = orvenna::ToDouble(state_.DistrTheor[static_cast<std::size_t>(k)]);
-            const double fExp = orvenna::ToDouble(state_.DistrExp[static_cast<std::size_t>(k)]);
-            theoretical.append({{double(k - 1), f}, {double(k), f}});
-            empirical.append({{double(k - 1), fExp}, {double(k), fExp}});
-        }
-    } else {
-        return;
-    }
-    graphs_.Show(theoretical, empirical);
 }
 
 void TMainForm::rbtnPolyDistrClick() {
-    SwitchGraphs(ui_->rbtnPolyDistr, QStringLiteral("- график многоугольника распределения;"),
-                 QStringLiteral("- график полигона относительных частот;"), 0);
+    SwitchGraphs(ui_->rbtnPolyDistr, orvenna::ChartMode::Polygons);
 }
 
 void TMainForm::rbtnFuncDistrClick() {
-    SwitchGraphs(ui_->rbtnFuncDistr, QStringLiteral("- график теоретич-й функ. распределения;"),
-                 QStringLiteral("- график эмперич-й функ. распределения;"), 1);
+    SwitchGraphs(ui_->rbtnFuncDistr, orvenna::ChartMode::DistributionFunctions);
 }
 
-void TMainForm::SwitchGraphs(const QRadioButton* button, const QString& theoretical,
-                             const QString& empirical, std::uint8_t mode) {
+void TMainForm::SwitchGraphs(const QRadioButton* button, orvenna::ChartMode mode) {
     // Only the button being checked acts; the one being unchecked fires too.
     if (!button->isChecked()) {
         return;
     }
-    SetCaption(ui_->labTheor, theoretical);
-    SetCaption(ui_->labExper, empirical);
-    if (state_.ExpDone) {
-        DrawGraphs(mode);
+    const orvenna::ChartCaptions captions = orvenna::CaptionsOf(mode);
+    SetCaption(ui_->labTheor, Shown(captions.theoretical));
+    SetCaption(ui_->labExper, Shown(captions.empirical));
+    if (session_.State().ExpDone) {
+        DrawGraphs(static_cast<std::uint8_t>(mode));
     }
 }
 
 void TMainForm::spbtnChkDistrClick() {
-    const std::optional<orvenna::CheckOutcome> outcome = orvenna::CheckHypothesis(
-        state_, ui_->edRejectProb->text().toStdString(), DecimalSeparator());
-    if (outcome) {
+    const orvenna::CheckOutcome* outcome =
+        session_.CheckHypothesis(ui_->edRejectProb->text().toStdString());
+    if (outcome != nullptr) {
         ShowCheckOutcome(*outcome);
     }
 }
 
 void TMainForm::ShowCheckOutcome(const orvenna::CheckOutcome& outcome) {
     // R0 and P0 stand in the window while a message about a is up.
-    SetBoxText(ui_->edExpR0, Text(outcome.r0Text));
-    SetBoxText(ui_->edProbRecv, Text(outcome.p0Text));
+    SetBoxText(ui_->edExpR0, Utf8(outcome.r0Text));
+    SetBoxText(ui_->edProbRecv, Utf8(outcome.p0Text));
     if (!outcome.message.empty()) {
-        showMessage_(Text(outcome.message));
+        dialogs_->ShowMessage(Shown(outcome.message));
     }
     ui_->cGaugeP0->setValue(outcome.gauge);
-    if (outcome.accepted) {
-        SetCaption(ui_->labDecision, QStringLiteral("ПРИНЯТО"));
-        SetTextColour(ui_->labDecision, kGreen);
-        SetGaugeColour(ui_->cGaugeP0, kBlue);
-    } else {
-        SetCaption(ui_->labDecision, QStringLiteral("НЕ ПРИНЯТО"));
-        SetTextColour(ui_->labDecision, kRed);
-        SetGaugeColour(ui_->cGaugeP0, kRed);
-    }
+    SetCaption(ui_->labDecision, Shown(orvenna::DecisionCaption(outcome.accepted)));
+    SetTextColour(ui_->labDecision, outcome.accepted ? kGreen : kRed);
+    SetGaugeColour(ui_->cGaugeP0, outcome.accepted ? kBlue : kRed);
 }
 
 void TMainForm::spbtnSavDatClick() {
-    if (!state_.ExpDone) {
+    const std::optional<std::string> report =
+        session_.ReportBytes(ui_->edRejectProb->text().toStdString());
+    if (!report) {
         return;
     }
-    const QString path = askFileName_();
+    const QString path = dialogs_->AskReportSaveName();
     if (path.isEmpty()) {
         return;
     }
-    if (!orvenna::WriteReportFile(path, orvenna::FormatReport(state_, ShownReportTexts()))) {
-        showMessage_(QString::fromUtf8(orvenna::kReportNotWritten.data(),
-                                       qsizetype(orvenna::kReportNotWritten.size())));
+    if (!orvenna::WriteReportFile(path, *report)) {
+        dialogs_->ShowMessage(Utf8(orvenna::kReportNotWritten));
     }
 }
 
-orvenna::ReportTexts TMainForm::ShownReportTexts() const {
-    // The report copies what the window shows, so it always agrees with the screen.
-    orvenna::ReportTexts texts;
-    const auto cell = [](const QTableWidget* grid, int column, int row) {
-        return CellText(grid, column, row).toStdString();
-    };
-    for (std::size_t row = 0; row < texts.run.expRes.size(); ++row) {
-        for (std::size_t i = 0; i < texts.run.expRes[row].size(); ++i) {
-            texts.run.expRes[row][i] = cell(ui_->strgExpRes, int(i) + 1, int(row) + 1);
-        }
+void TMainForm::OpenReportClick() {
+    const QString path = dialogs_->AskReportOpenName();
+    if (!path.isEmpty()) {
+        OpenReport(path);
     }
-    for (std::size_t row = 0; row < texts.run.distrRes.size(); ++row) {
-        for (std::size_t k = 0; k < texts.run.distrRes[row].size(); ++k) {
-            texts.run.distrRes[row][k] = cell(ui_->strgDistrRes, int(k) + 1, int(row) + 1);
-        }
-    }
-    for (std::size_t column = 0; column < texts.run.statVals.size(); ++column) {
-        texts.run.statVals[column] = cell(ui_->strgStatVals, int(column), 1);
-    }
-    texts.run.maxFreqDif = ui_->edMaxFreqDif->text().toStdString();
-    texts.run.maxDistrDif = ui_->edMaxDistrDif->text().toStdString();
-    texts.rejectProb = ui_->edRejectProb->text().toStdString();
-    texts.expR0 = ui_->edExpR0->text().toStdString();
-    texts.probRecv = ui_->edProbRecv->text().toStdString();
-    texts.gaugeProgress = ui_->cGaugeP0->value();
-    return texts;
 }
 
-QString TMainForm::AskSaveFileName() {
-    if (saveDialog_ == nullptr) {
-        saveDialog_ = orvenna::NewReportDialog(this, QStringLiteral("SaveDialog"),
-                                               QFileDialog::AcceptSave, QFileDialog::AnyFile);
-    } else if (!lastSavedName_.isEmpty()) {
-        saveDialog_->selectFile(lastSavedName_);
+bool TMainForm::OpenReport(const QString& path) {
+    const std::string fileName = QFileInfo(path).fileName().toStdString();
+    const auto read = orvenna::ReadReportFile(path);
+    if (const auto* error = std::get_if<orvenna::FileReadError>(&read)) {
+        dialogs_->ShowMessage(
+            Shown(orvenna::UnreadableFileMessage(fileName, error->message.toStdString())));
+        return false;
     }
-    if (saveDialog_->exec() != QDialog::Accepted || saveDialog_->selectedFiles().isEmpty()) {
-        return {};
+    const orvenna::ReportVerdict verdict = session_.OpenReport(std::get<std::string>(read));
+    if (const auto* fault = std::get_if<orvenna::NotAReport>(&verdict)) {
+        // Nothing in the window has changed.
+        dialogs_->ShowMessage(Shown(orvenna::NotAReportMessage(fileName, *fault)));
+        return false;
     }
-    lastSavedName_ = saveDialog_->selectedFiles().constFirst();
-    return lastSavedName_;
+    const auto& report = std::get<orvenna::OpenedReport>(verdict);
+    ShowOpenedReport(report);
+    QStringList remarks;
+    for (const orvenna::LabText& remark : orvenna::OpenedReportRemarks(report)) {
+        remarks.append(Shown(remark));
+    }
+    if (!remarks.isEmpty()) {
+        dialogs_->ShowMessage(remarks.join(QStringLiteral("\n\n")));
+    }
+    return true;
+}
+
+void TMainForm::ShowOpenedReport(const orvenna::OpenedReport& report) {
+    const orvenna::ReportContents& contents = report.contents;
+    ui_->tbMCount->setValue(contents.mCount);
+    ui_->spedTestCount->setValue(contents.testCount);
+    ClearCheckOutputs();
+    ShowRunTexts();
+    DrawCheckedGraphs();
+    if (session_.Check() && contents.rejectText) {
+        ui_->edRejectProb->setText(Utf8(*contents.rejectText));
+        ShowCheckOutcome(*session_.Check());
+    }
 }

@@ -1,7 +1,10 @@
 // Renders the window after one run into a PNG file, for the README and for looking at changes
-// without a display: orvenna_screenshot FILE.png (QT_SCALE_FACTOR=2 for a high-DPI picture).
+// without a display: orvenna_screenshot FILE.png [SEED] (QT_SCALE_FACTOR=2 for a high-DPI
+// picture). The seed, 33 unless given, makes the same picture every time.
+#include "CommandValues.h"
 #include "ErrorDisplay.h"
 #include "Main_Form.h"
+#include "PrintedDialogs.h"
 #include "WindowFonts.h"
 
 #include <QPixmap>
@@ -9,18 +12,18 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: orvenna_screenshot FILE.png\n");
+    const auto seed = orvenna::ReadSeedOption("SEED", argc == 3 ? argv[2] : "33");
+    if ((argc != 2 && argc != 3) || std::holds_alternative<orvenna::ValueError>(seed)) {
+        std::fprintf(stderr, "usage: orvenna_screenshot FILE.png [SEED]\n");
         return 2;
     }
     orvenna::ErrorReportingApplication application(argc, argv);
     orvenna::InstallWindowFonts();
-    TMainForm window;
-    window.SetMessageSeam([](const QString& text) {
-        std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
-    });
+    TMainForm window(nullptr, std::get<std::uint32_t>(seed));
+    window.SetDialogs(std::make_unique<orvenna::PrintedDialogs>());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "the window was not shown\n");

@@ -1,31 +1,52 @@
 #include "ErrorDisplay.h"
 #include "Main_Form.h"
 #include "WindowFonts.h"
+#include "WindowOptions.h"
 
-#include <QStringList>
-
+#include <cstdio>
 #include <exception>
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     orvenna::ErrorReportingApplication application(argc, argv);
-    orvenna::InstallWindowFonts();
+    QApplication::setApplicationName(QStringLiteral("orvenna"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVENNA_VERSION));
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvenna.Orvenna"));
+
+    const auto parsed = orvenna::ParseWindowOptions(QApplication::arguments());
+    if (const auto* error = std::get_if<orvenna::WindowOptionsError>(&parsed)) {
+        Print(stderr, QStringLiteral("orvenna: %1\n").arg(error->message));
+        return 2;
+    }
+    const auto& options = std::get<orvenna::WindowOptions>(parsed);
+    if (options.help) {
+        Print(stdout, orvenna::WindowUsage());
+        return 0;
+    }
+    if (options.version) {
+        Print(stdout, QStringLiteral("orvenna %1\n").arg(QApplication::applicationVersion()));
+        return 0;
+    }
+
+    orvenna::InstallWindowFonts();
     try {
-        TMainForm window;
-        MainForm = &window;
+        TMainForm window(nullptr, options.seed);
         window.show();
         // `orvenna FILE`, as a file manager starts it for a report, opens that report.
-        const QStringList arguments = QApplication::arguments();
-        if (arguments.size() > 1) {
-            orvenna::RunShowingErrors([&] { window.OpenReport(arguments.at(1)); });
+        if (options.file) {
+            orvenna::RunShowingErrors([&] { window.OpenReport(*options.file); });
         }
-        const int status = QApplication::exec();
-        MainForm = nullptr;
-        return status;
+        return QApplication::exec();
     } catch (...) {
         // A failure while starting is shown like any other, then the program ends normally.
-        MainForm = nullptr;
         orvenna::ShowException(std::current_exception());
     }
     return 0;

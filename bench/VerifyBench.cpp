@@ -1,12 +1,7 @@
 // Checking saved reports: the check of 1000 reports in memory, and one call of
 // `orvenna-report --verify` on 1000 report files, the way a teacher checks a course's reports.
 
-#include "ExperimentRun.h"
-#include "FormatReport.h"
-#include "HypothesisCheck.h"
-#include "LotteryGenerator.h"
-#include "ReportOfRun.h"
-#include "VerifyReport.h"
+#include "LabSession.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,16 +33,13 @@ std::vector<std::string> MakeReports() {
         const std::int32_t m = 1 + i % 95;
         const std::int32_t n = (i * 7919) % 100001;
         const std::string separator = i % 2 == 0 ? "," : ".";
-        orvenna::ExperimentState state;
-        orvenna::LotteryGenerator generator(static_cast<std::uint32_t>(i));
-        const orvenna::RunTexts run = orvenna::RunExperiment(state, m, n, generator, separator);
+        orvenna::LabSession session(static_cast<std::uint32_t>(i));
+        session.Run(m, n, separator);
         const std::string rejectText = "0" + separator + "05";
-        std::optional<orvenna::CheckOutcome> check;
         if (i % 4 != 0) {
-            check = orvenna::CheckHypothesis(state, rejectText, separator);
+            session.CheckHypothesis(rejectText);
         }
-        reports.push_back(
-            orvenna::FormatReport(state, orvenna::ReportOfRun(run, check, rejectText)));
+        reports.push_back(*session.ReportBytes(rejectText));
     }
     return reports;
 }
@@ -62,8 +54,9 @@ void BM_Verify_1000_InMemory(benchmark::State& bench) {
     for (auto _ : bench) {
         int consistent = 0;
         for (const std::string& report : reports) {
-            const auto verdict = orvenna::VerifyReport(report);
-            const auto* verified = std::get_if<orvenna::VerifiedReport>(&verdict);
+            orvenna::LabSession session(0);
+            const auto verdict = session.OpenReport(report);
+            const auto* verified = std::get_if<orvenna::OpenedReport>(&verdict);
             consistent += verified != nullptr && !verified->difference;
         }
         if (consistent != kReports) {

@@ -1,5 +1,6 @@
 #include "ErrorDisplay.h"
 #include "Main_Form.h"
+#include "PrintedDialogs.h"
 #include "WindowFonts.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,8 +23,8 @@ namespace {
 // From the run button's click to the end of its handler: the run, the tables, the chart and
 // the automatic check, at the largest N.
 void BM_RunClick_N100000(benchmark::State& bench) {
-    TMainForm window(nullptr, [] { return 20040301u; });
-    window.SetMessageSeam([](const QString&) {});
+    TMainForm window(nullptr, 20040301u);
+    window.SetDialogs(std::make_unique<orvenna::PrintedDialogs>());
     window.show();
     window.findChild<QSpinBox*>(QStringLiteral("spedTestCount"))->setValue(100000);
     auto* run = window.findChild<QToolButton*>(QStringLiteral("spbtnExpRun"));

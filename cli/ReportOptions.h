@@ -22,6 +22,7 @@ struct ReportOptions {
     std::optional<std::string> separator;
     std::optional<std::string> outputPath;
     bool help = false;              // --help: print the usage and nothing else
+    bool version = false;           // --version: print the version and nothing else
     bool verify = false;            // --verify: check these saved reports instead of a run
     std::vector<std::string> files; // the reports to check
 
@@ -37,15 +38,13 @@ struct OptionsError {
 
 using ParsedOptions = std::variant<ReportOptions, OptionsError>;
 
-// Reads the arguments after the program's name. An option takes its value from the next
-// argument, or after '=' in the same one (--seed=42); a next argument that starts with "--"
-// is the next option, not a value. --help wins over everything else, errors included.
-// Otherwise the first fault found, from left to right, is the one reported. With --verify
-// every other argument is a report's name, and no option of a run may be given; after "--"
-// every argument is a name, even one that starts with "-".
+// Reads the arguments after the program's name, as bytes. An option takes its value from the
+// next argument or after '=' in its own (--seed=42). --help, then --version, win over
+// everything else, errors included. With --verify every other argument is a report's name,
+// and no option of a run may be given; after "--" every argument is a name.
 ParsedOptions ParseReportOptions(std::span<const std::string_view> args);
 
-// The text that --help prints, ending with a line end.
-std::string_view ReportUsage();
+// The text that --help prints, made by the parser from the options' descriptions.
+std::string ReportUsage();
 
 } // namespace orvenna

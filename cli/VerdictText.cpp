@@ -1,6 +1,7 @@
 #include "VerdictText.h"
 
-#include "QuotedText.h"
+#include "CommandValues.h"
+#include "ExperimentLimits.h"
 
 namespace orvenna {
 namespace {
@@ -9,25 +10,29 @@ std::string Line(int number) {
     return "line " + std::to_string(number);
 }
 
-std::string LineContents(ReportLine line) {
-    switch (line) {
-    case ReportLine::Heading:
+std::string Range(long long low, long long high) {
+    return std::to_string(low) + " to " + std::to_string(high);
+}
+
+std::string LineContents(const std::optional<ReportLineKind>& line) {
+    switch (line.value_or(ReportLineKind::Text)) {
+    case ReportLineKind::Heading:
         return "the report's first line";
-    case ReportLine::MCount:
+    case ReportLineKind::MCount:
         return "the number of winning tickets";
-    case ReportLine::TestCount:
+    case ReportLineKind::TestCount:
         return "the number of tests";
-    case ReportLine::Counts:
+    case ReportLineKind::Counts:
         return "the six counts n(i)";
-    case ReportLine::Probabilities:
+    case ReportLineKind::Probabilities:
         return "the six probabilities P(i)";
-    case ReportLine::LastOfRun:
+    case ReportLineKind::MaxDistrDif:
         return "the value B";
-    case ReportLine::CheckHeading:
+    case ReportLineKind::CheckHeading:
         return "the heading of the check";
-    case ReportLine::RejectProb:
+    case ReportLineKind::RejectProb:
         return "the rejection probability a";
-    case ReportLine::None:
+    default:
         break;
     }
     return "what the report has there";
@@ -46,9 +51,9 @@ std::string NotAReportText(const NotAReport& fault) {
     case NotReportReason::Unreadable:
         return Line(fault.line) + " does not hold " + LineContents(fault.what);
     case NotReportReason::MOutOfRange:
-        return "M on " + Line(fault.line) + " is outside 1 to 95";
+        return "M on " + Line(fault.line) + " is outside " + Range(kMinMCount, kMaxMCount);
     case NotReportReason::NOutOfRange:
-        return "N on " + Line(fault.line) + " is outside 0 to 100000";
+        return "N on " + Line(fault.line) + " is outside " + Range(kMinTestCount, kMaxTestCount);
     case NotReportReason::CountsAboveN:
         return "the counts on " + Line(fault.line) + " add up to more than N";
     }
@@ -61,7 +66,7 @@ std::string VerdictText(const ReportVerdict& verdict) {
     if (const auto* fault = std::get_if<NotAReport>(&verdict)) {
         return "not a report: " + NotAReportText(*fault);
     }
-    const auto& verified = std::get<VerifiedReport>(verdict);
+    const auto& verified = std::get<OpenedReport>(verdict);
     std::string text;
     if (const auto& difference = verified.difference) {
         text = Line(difference->number) + " differs: the file says " + Quoted(difference->found);
@@ -84,7 +89,7 @@ int VerdictStatus(const ReportVerdict& verdict) {
     if (std::holds_alternative<NotAReport>(verdict)) {
         return 2;
     }
-    return std::get<VerifiedReport>(verdict).difference ? 1 : 0;
+    return std::get<OpenedReport>(verdict).difference ? 1 : 0;
 }
 
 } // namespace orvenna

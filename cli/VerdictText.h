@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VerifyReport.h"
+#include "LabSession.h"
 
 #include <string>
 

@@ -1,18 +1,14 @@
 // orvenna-report: one run, its chi-square check and its report, as the window makes them,
-// without the window.
+// without the window; or the check of saved reports.
 
-#include "ExperimentRun.h"
-#include "ExperimentState.h"
-#include "FormatReport.h"
-#include "HypothesisCheck.h"
+#include "LabCaptions.h"
+#include "LabSession.h"
 #include "LocaleSeparator.h"
-#include "LotteryGenerator.h"
 #include "ReportFile.h"
-#include "ReportOfRun.h"
 #include "ReportOptions.h"
 #include "VerdictText.h"
-#include "VerifyReport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -20,7 +16,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -52,23 +47,19 @@ std::uint32_t SecondsOfTheClock() {
 
 int Report(const orvenna::ReportOptions& options) {
     const std::string separator = options.separator.value_or(orvenna::LocaleDecimalSeparator());
-    // The window's box holds "0,1" where the separator is a comma: "0", separator, "1".
-    const std::string rejectText = options.rejectText.value_or("0" + separator + "1");
+    const std::string rejectText =
+        options.rejectText.value_or(orvenna::DefaultRejectText(separator));
 
-    orvenna::ExperimentState state;
-    orvenna::LotteryGenerator generator(options.seed.value_or(SecondsOfTheClock()));
-    const orvenna::RunTexts run =
-        orvenna::RunExperiment(state, options.mCount, options.testCount, generator, separator);
-    std::optional<orvenna::CheckOutcome> check;
+    orvenna::LabSession session(options.seed.value_or(SecondsOfTheClock()));
+    session.Run(options.mCount, options.testCount, separator);
     if (options.check) {
-        check = orvenna::CheckHypothesis(state, rejectText, separator);
+        const orvenna::CheckOutcome* check = session.CheckHypothesis(rejectText);
         // The window shows this in a box and goes on; so does the report here.
-        if (check && !check->message.empty()) {
+        if (check != nullptr && !check->message.empty()) {
             PrintLine(stderr, check->message);
         }
     }
-    const std::string report =
-        orvenna::FormatReport(state, orvenna::ReportOfRun(run, check, rejectText));
+    const std::string report = *session.ReportBytes(rejectText);
 
     if (options.outputPath) {
         const std::string& path = *options.outputPath;
@@ -97,8 +88,9 @@ int Verify(const std::vector<std::string>& files) {
             text = orvenna::UnreadableText(error->message.toStdString());
             status = kNotAReport;
         } else {
-            const orvenna::ReportVerdict verdict =
-                orvenna::VerifyReport(std::get<std::string>(read));
+            // Each file in a session of its own: nothing of one report reaches the next.
+            orvenna::LabSession session(0);
+            const orvenna::ReportVerdict verdict = session.OpenReport(std::get<std::string>(read));
             text = orvenna::VerdictText(verdict);
             status = std::max(status, orvenna::VerdictStatus(verdict));
         }
@@ -117,6 +109,10 @@ int main(int argc, char** argv) {
     // Under a file size limit a write then fails like one to a full disk, and is reported as
     // such, instead of ending the program halfway.
     std::signal(SIGXFSZ, SIG_IGN);
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("orvenna-report"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVENNA_VERSION));
+
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const orvenna::ParsedOptions parsed = orvenna::ParseReportOptions(args);
     if (const auto* error = std::get_if<orvenna::OptionsError>(&parsed)) {
@@ -126,6 +122,10 @@ int main(int argc, char** argv) {
     const auto& options = std::get<orvenna::ReportOptions>(parsed);
     if (options.help) {
         return WriteAll(stdout, orvenna::ReportUsage()) ? kDone : kNotWritten;
+    }
+    if (options.version) {
+        const std::string version = "orvenna-report " ORVENNA_VERSION "\n";
+        return WriteAll(stdout, version) ? kDone : kNotWritten;
     }
     if (options.verify) {
         return Verify(options.files);

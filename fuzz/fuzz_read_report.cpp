@@ -7,8 +7,8 @@
 // - the report made from a file's numbers is itself consistent and reads back to the same
 //   numbers.
 
+#include "LabSession.h"
 #include "ReadReport.h"
-#include "VerifyReport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,9 +38,10 @@ std::string WithCrLf(std::string_view bytes) {
     return result;
 }
 
-void CheckDifference(std::string_view bytes, const orvenna::VerifiedReport& report) {
+void CheckDifference(std::string_view bytes, const orvenna::OpenedReport& report,
+                     std::string_view remade) {
     const auto found = orvenna::SplitFileLines(bytes);
-    const auto expected = orvenna::SplitFileLines(report.recomputed.bytes);
+    const auto expected = orvenna::SplitFileLines(remade);
     const orvenna::LineDifference& difference = *report.difference;
     const auto index = static_cast<std::size_t>(difference.number - 1);
     if (difference.number < 1 || index >= found.size()) {
@@ -66,28 +67,35 @@ void CheckDifference(std::string_view bytes, const orvenna::VerifiedReport& repo
     }
 }
 
+// The report the session makes of what it took in, with the box of a as the file had it.
+std::string RemadeReport(const orvenna::LabSession& session, const orvenna::OpenedReport& report) {
+    return *session.ReportBytes(report.contents.rejectText.value_or(""));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const orvenna::ReportVerdict verdict = orvenna::VerifyReport(bytes);
-    const auto* report = std::get_if<orvenna::VerifiedReport>(&verdict);
+    orvenna::LabSession session(0);
+    const orvenna::ReportVerdict verdict = session.OpenReport(bytes);
+    const auto* report = std::get_if<orvenna::OpenedReport>(&verdict);
     if (report == nullptr) {
         return 0;
     }
+    const std::string remade = RemadeReport(session, *report);
     if (report->difference) {
-        CheckDifference(bytes, *report);
-    } else if (report->lfLineEnds ? WithCrLf(bytes) != report->recomputed.bytes
-                                  : bytes != report->recomputed.bytes) {
+        CheckDifference(bytes, *report, remade);
+    } else if (report->lfLineEnds ? WithCrLf(bytes) != remade : bytes != remade) {
         Fail("a consistent file is not the report its numbers make");
     }
 
-    const orvenna::ReportVerdict again = orvenna::VerifyReport(report->recomputed.bytes);
-    const auto* remade = std::get_if<orvenna::VerifiedReport>(&again);
-    if (remade == nullptr || remade->difference || remade->lfLineEnds) {
+    orvenna::LabSession second(0);
+    const orvenna::ReportVerdict again = second.OpenReport(remade);
+    const auto* reopened = std::get_if<orvenna::OpenedReport>(&again);
+    if (reopened == nullptr || reopened->difference || reopened->lfLineEnds) {
         Fail("the report made from a file's numbers is not consistent");
     }
-    if (!(remade->contents == report->contents)) {
+    if (!(reopened->contents == report->contents)) {
         Fail("the report made from a file's numbers reads back to other numbers");
     }
     return 0;

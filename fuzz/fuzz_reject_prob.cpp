@@ -101,7 +101,7 @@ bool Recognise(std::string_view text, char separator, std::string& cSpelling) {
                  "fuzz_reject_prob: %s\n  separator '%c', text [%.*s]\n  a = %.17g, "
                  "message [%s]\n",
                  what, separator, static_cast<int>(text.size()), text.data(), got.a,
-                 got.message.c_str());
+                 std::string(got.message).c_str());
     std::abort();
 }
 

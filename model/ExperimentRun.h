@@ -23,6 +23,8 @@ struct RunTexts {
     std::array<std::string, 6> statVals;
     std::string maxFreqDif;  // A
     std::string maxDistrDif; // B
+
+    bool operator==(const RunTexts&) const = default;
 };
 
 // Stores M and N, resets A and B, raises ExpDone, clears ChkDone and computes P(i) and F.

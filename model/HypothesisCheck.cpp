@@ -27,7 +27,7 @@ std::optional<CheckOutcome> CheckHypothesis(ExperimentState& state, std::string_
     outcome.p0Text = FixedText(state.ProbP0, kCheckPrecision, kCheckDigits, separator);
     RejectProb reject = ReadRejectProb(rejectText, separator);
     outcome.a = reject.a;
-    outcome.message = std::move(reject.message);
+    outcome.message = reject.message;
     outcome.gauge = GaugeProgress(state.ProbP0);
     // P0 equal to a rejects: the hypothesis needs a probability strictly above a.
     outcome.accepted = state.ProbP0 > outcome.a;

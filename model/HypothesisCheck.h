@@ -13,7 +13,7 @@ namespace orvenna {
 struct CheckOutcome {
     std::string r0Text;
     std::string p0Text;
-    std::string message;
+    std::string_view message; // the source text, as RejectProb gives it
     int gauge;
     bool accepted;
     double a;

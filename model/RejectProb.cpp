@@ -1,5 +1,7 @@
 #include "RejectProb.h"
 
+#include "Translatable.h"
+
 #include <optional>
 #include <string>
 #include <version>
@@ -28,11 +30,10 @@ namespace {
 
 constexpr double kDefaultRejectProb = 0.1;
 
-constexpr const char* kNotANumberMessage = "Вероятность отвержения гипотезы введена неверно! "
-                                           "Принято значение по умолчанию - 0.1";
-constexpr const char* kOutOfIntervalMessage =
-    "Вероятность отвержения гипотезы должна лежать в интервале (0,1)! "
-    "Принято значение по умолчанию - 0.1";
+// clang-format off
+constexpr std::string_view kNotANumberMessage = QT_TRANSLATE_NOOP("Lab", "Вероятность отвержения гипотезы введена неверно! Принято значение по умолчанию - 0.1");
+constexpr std::string_view kOutOfIntervalMessage = QT_TRANSLATE_NOOP("Lab", "Вероятность отвержения гипотезы должна лежать в интервале (0,1)! Принято значение по умолчанию - 0.1");
+// clang-format on
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';

@@ -6,10 +6,11 @@
 namespace orvenna {
 
 // The rejection probability a for one check, and the message to show for the text it came from
-// (empty when the text was accepted as typed). The message is UTF-8.
+// (empty when the text was accepted as typed). The message is the Russian source of a text that
+// each face shows in its own language; it lives as long as the program.
 struct RejectProb {
     double a;
-    std::string message;
+    std::string_view message;
 };
 
 // Reads a from the text of its box: optional blanks, an optional sign, digits with an optional

@@ -1,5 +1,7 @@
 #include "FormatReport.h"
 
+#include "ReportLayout.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -9,123 +11,118 @@
 namespace orvenna {
 namespace {
 
-// The n(i) cells are padded to the width of the column heading; a longer count pushes the
-// rest of the row to the right rather than lose digits.
-constexpr std::size_t kCountWidth = 8;
-
 class ReportWriter {
 public:
+    ReportWriter(const ExperimentState& state, const ReportTexts& texts)
+        : state_(state), texts_(texts) {}
+
     // Every piece is appended as it is: nothing here treats "%" or any other byte specially.
-    ReportWriter& operator<<(std::string_view text) {
-        bytes_.append(text);
-        return *this;
-    }
-    // M, N and the gauge in plain decimal: no leading zeros, blanks or grouping.
-    ReportWriter& operator<<(int value) {
-        bytes_.append(std::to_string(value));
-        return *this;
-    }
-
-    void EndLine() { bytes_.append("\r\n"); }
-    void Line(std::string_view text) {
-        *this << text;
-        EndLine();
-    }
-
-    template <std::size_t Count> void Cells(const std::array<std::string, Count>& cells) {
-        for (const std::string& cell : cells) {
-            *this << cell << " | ";
-        }
-    }
-
-    void PaddedCells(const std::array<std::string, kValueCount>& cells) {
-        for (const std::string& cell : cells) {
-            *this << cell;
-            if (cell.size() < kCountWidth) {
-                bytes_.append(kCountWidth - cell.size(), ' ');
-            }
-            *this << " | ";
-        }
+    void Line(const ReportLineLayout& line) {
+        bytes_.append(line.label);
+        Value(line.kind);
+        bytes_.append(line.ending);
+        bytes_.append("\r\n");
     }
 
     std::string Take() { return std::move(bytes_); }
 
 private:
+    void Value(ReportLineKind kind) {
+        const RunTexts& run = texts_.run;
+        switch (kind) {
+        case ReportLineKind::Heading:
+        case ReportLineKind::Text:
+        case ReportLineKind::CheckHeading:
+            break;
+        case ReportLineKind::MCount:
+            Whole(state_.MCount);
+            break;
+        case ReportLineKind::TestCount:
+            Whole(state_.TestCount);
+            break;
+        case ReportLineKind::Counts:
+            PaddedCells(run.expRes[0]);
+            break;
+        case ReportLineKind::Frequencies:
+            Cells(run.expRes[1]);
+            break;
+        case ReportLineKind::Probabilities:
+            Cells(run.expRes[2]);
+            break;
+        case ReportLineKind::FrequencyDeviations:
+            Cells(run.expRes[3]);
+            break;
+        case ReportLineKind::Distribution:
+            Cells(run.distrRes[0]);
+            break;
+        case ReportLineKind::EmpiricalDistribution:
+            Cells(run.distrRes[1]);
+            break;
+        case ReportLineKind::DistributionDeviations:
+            Cells(run.distrRes[2]);
+            break;
+        case ReportLineKind::Moments:
+            for (std::size_t column = 0; column < run.statVals.size(); ++column) {
+                bytes_.append(run.statVals[column]).append(kMomentEnds[column]);
+            }
+            break;
+        case ReportLineKind::MaxFreqDif:
+            bytes_.append(run.maxFreqDif);
+            break;
+        case ReportLineKind::MaxDistrDif:
+            bytes_.append(run.maxDistrDif);
+            break;
+        case ReportLineKind::RejectProb:
+            bytes_.append(texts_.rejectProb);
+            break;
+        case ReportLineKind::R0:
+            bytes_.append(texts_.expR0);
+            break;
+        case ReportLineKind::P0:
+            bytes_.append(texts_.probRecv).append(kGaugeOpening);
+            Whole(texts_.gaugeProgress);
+            break;
+        case ReportLineKind::Conclusion:
+            bytes_.append(state_.HypReceived ? kReceived : kRejected);
+            break;
+        }
+    }
+
+    // M, N and the gauge in plain decimal: no leading zeros, blanks or grouping.
+    void Whole(int value) { bytes_.append(std::to_string(value)); }
+
+    template <std::size_t Count> void Cells(const std::array<std::string, Count>& cells) {
+        for (const std::string& cell : cells) {
+            bytes_.append(cell).append(kCellEnd);
+        }
+    }
+
+    void PaddedCells(const std::array<std::string, kValueCount>& cells) {
+        for (const std::string& cell : cells) {
+            bytes_.append(cell);
+            if (cell.size() < kCountWidth) {
+                bytes_.append(kCountWidth - cell.size(), ' ');
+            }
+            bytes_.append(kCellEnd);
+        }
+    }
+
+    const ExperimentState& state_;
+    const ReportTexts& texts_;
     std::string bytes_;
 };
 
 } // namespace
 
 std::string FormatReport(const ExperimentState& state, const ReportTexts& texts) {
-    const RunTexts& run = texts.run;
-    ReportWriter out;
-
-    out.Line("Task and Experemental Parametrs:");
-    out << "  * Win tickets count: " << state.MCount << " of 100; ";
-    out.EndLine();
-    out << "  * A Number of tests: " << state.TestCount << "; ";
-    out.EndLine();
-    out.Line("");
-
-    out.Line("Table of Random Value Probabilities:");
-    out.Line("y(i):        |    0     |    1     |    2     |    3     |    4     |    5     |");
-    out.Line("-------------|----------|----------|----------|----------|----------|----------|");
-    out << "n(i):        | ";
-    out.PaddedCells(run.expRes[0]);
-    out.EndLine();
-    out << "P*(i):       | ";
-    out.Cells(run.expRes[1]);
-    out.EndLine();
-    out << "P(i):        | ";
-    out.Cells(run.expRes[2]);
-    out.EndLine();
-    out << "|P(i)-P*(i)|:| ";
-    out.Cells(run.expRes[3]);
-    out.EndLine();
-    out.Line("");
-
-    out.Line("Table of Distribution Functions:");
-    out.Line("(y,y+1]      | (-%,0] | (0, 1] | (1, 2] | (2, 3] | (3, 4] | (4, 5] | (5,+%) |");
-    out.Line("-------------|--------|--------|--------|--------|--------|--------|--------|");
-    out << "F(i):        | ";
-    out.Cells(run.distrRes[0]);
-    out.EndLine();
-    out << "F*(i):       | ";
-    out.Cells(run.distrRes[1]);
-    out.EndLine();
-    out << "|F(y)-F*(y)|:| ";
-    out.Cells(run.distrRes[2]);
-    out.EndLine();
-    out.Line("");
-
-    out.Line("Table of Mat.Waiting and Dispersion Values:");
-    out.Line("   M(y)   |   M*(y)   | |M(y)-M*(y)| |   D(y)    |   D*(y)   | |D(y)-D*(y)| |");
-    out.Line("----------|-----------|--------------|-----------|-----------|--------------|");
-    const auto& stat = run.statVals;
-    out << stat[0] << " | " << stat[1] << " | " << stat[2] << "    | " << stat[3] << " | "
-        << stat[4] << " | " << stat[5] << "    |";
-    out.EndLine();
-    out.Line("");
-
-    out << "A = max |P(i)-P*(i)| = " << run.maxFreqDif << ";";
-    out.EndLine();
-    out << "B = max |F(y)-F*(y)| = " << run.maxDistrDif << ";";
-    out.EndLine();
-    out.Line("");
-
+    ReportWriter out(state, texts);
+    for (const ReportLineLayout& line : kRunLines) {
+        out.Line(line);
+    }
     if (state.ChkDone) {
-        out.Line("Checking hypothesis about gyper-geometry distribution with Hi-square crete:");
-        out << "Probability of Rejecting Hypothesis - a = " << texts.rejectProb << ";";
-        out.EndLine();
-        out.Line("Number of Freedom Degrees ----------- r = 5;");
-        out << "Observed Crete Value ---------------- R0 = " << texts.expR0 << ";";
-        out.EndLine();
-        out << "Hypothesis Recive Probability ------- P0 = " << texts.probRecv << " ("
-            << texts.gaugeProgress << "%);";
-        out.EndLine();
-        out.Line(state.HypReceived ? "CONCLUSION: Hypothesis is RECEIVED;"
-                                   : "CONCLUSION: Hypothesis is REJECTED;");
-        out.Line("");
+        for (const ReportLineLayout& line : kCheckLines) {
+            out.Line(line);
+        }
     }
     return out.Take();
 }

@@ -1,69 +1,26 @@
 #include "ReadReport.h"
 
+#include "ExperimentLimits.h"
+#include "Utf8.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace orvenna {
 namespace {
 
-constexpr std::int64_t kMinMCount = 1, kMaxMCount = 95;
-constexpr std::int64_t kMaxTestCount = 100000;
-
-// The labels the values are found by, and the line each stands on in a whole report.
-struct Label {
-    std::string_view text;
-    int line;
-    ReportLine what;
-};
-constexpr Label kHeading{"Task and Experemental Parametrs:", 1, ReportLine::Heading};
-constexpr Label kMLabel{"  * Win tickets count: ", 2, ReportLine::MCount};
-constexpr Label kNLabel{"  * A Number of tests: ", 3, ReportLine::TestCount};
-constexpr Label kCountsLabel{"n(i):        | ", 8, ReportLine::Counts};
-constexpr Label kProbLabel{"P(i):        | ", 10, ReportLine::Probabilities};
-constexpr Label kLastRunLabel{"B = max |F(y)-F*(y)| = ", 26, ReportLine::LastOfRun};
-constexpr Label kCheckLabel{"Checking hypothesis about gyper-geometry distribution", 28,
-                            ReportLine::CheckHeading};
-constexpr Label kRejectLabel{"Probability of Rejecting Hypothesis - a = ", 29,
-                             ReportLine::RejectProb};
+// The lines the values are found by.
+constexpr const ReportLineLayout& kHeading = LineOf(ReportLineKind::Heading);
+constexpr const ReportLineLayout& kMLine = LineOf(ReportLineKind::MCount);
+constexpr const ReportLineLayout& kNLine = LineOf(ReportLineKind::TestCount);
+constexpr const ReportLineLayout& kCountsLine = LineOf(ReportLineKind::Counts);
+constexpr const ReportLineLayout& kProbLine = LineOf(ReportLineKind::Probabilities);
+constexpr const ReportLineLayout& kLastRunLine = LineOf(ReportLineKind::MaxDistrDif);
+constexpr const ReportLineLayout& kCheckLine = LineOf(ReportLineKind::CheckHeading);
+constexpr const ReportLineLayout& kRejectLine = LineOf(ReportLineKind::RejectProb);
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// Length of the UTF-8 sequence that starts at `text`, or 0 when it is not a valid one.
-std::size_t Utf8SequenceLength(std::string_view text) {
-    if (text.empty()) {
-        return 0;
-    }
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // the second byte's range
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        // No overlong forms and no surrogates.
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xBF)) {
-            return 0;
-        }
-    }
-    return length;
 }
 
 // A report is UTF-8 text whose only control characters are its line ends (and a tab that a
@@ -111,37 +68,37 @@ public:
     std::variant<ReportContents, NotAReport> Read() {
         ReportContents contents;
         // Any other file is told apart by its first line.
-        if (lines_.empty() || lines_.front().text != kHeading.text) {
-            return NotAReport{NotReportReason::Unreadable, kHeading.line, kHeading.what};
+        if (lines_.empty() || lines_.front().text != kHeading.label) {
+            return NotAReport{NotReportReason::Unreadable, kHeading.number, kHeading.kind};
         }
         next_ = 1;
-        const auto m = ReadNumberLine(kMLabel);
+        const auto m = ReadNumberLine(kMLine);
         if (!m) {
             return fault_;
         }
         const int mLine = foundLine_;
-        const auto n = ReadNumberLine(kNLabel);
+        const auto n = ReadNumberLine(kNLine);
         if (!n) {
             return fault_;
         }
         if (*m < kMinMCount || *m > kMaxMCount) {
             return NotAReport{NotReportReason::MOutOfRange, mLine, {}};
         }
-        if (*n < 0 || *n > kMaxTestCount) {
+        if (*n < kMinTestCount || *n > kMaxTestCount) {
             return NotAReport{NotReportReason::NOutOfRange, foundLine_, {}};
         }
         contents.mCount = static_cast<std::int32_t>(*m);
         contents.testCount = static_cast<std::int32_t>(*n);
 
         if (!ReadCounts(contents.counts, *n) || !ReadSeparator(contents.separator) ||
-            !Find(kLastRunLabel)) {
+            !Find(kLastRunLine)) {
             return fault_;
         }
         const std::size_t afterRun = next_;
-        const bool hasHeading = Find(kCheckLabel).has_value();
+        const bool hasHeading = Find(kCheckLine).has_value();
         next_ = hasHeading ? next_ : afterRun;
-        if (const auto line = Find(kRejectLabel)) {
-            contents.rejectText = RejectText(line->text.substr(kRejectLabel.text.size()));
+        if (const auto line = Find(kRejectLine)) {
+            contents.rejectText = RejectText(line->text.substr(kRejectLine.label.size()));
         } else if (hasHeading) {
             return fault_;
         }
@@ -151,49 +108,49 @@ public:
 private:
     // The first line from where the last search stopped that starts with the label. When
     // there is none, the fault says whether the file simply ended too early.
-    std::optional<FileLine> Find(const Label& label) {
+    std::optional<FileLine> Find(const ReportLineLayout& line) {
         for (std::size_t i = next_; i < lines_.size(); ++i) {
-            if (lines_[i].text.starts_with(label.text)) {
+            if (lines_[i].text.starts_with(line.label)) {
                 next_ = i + 1;
                 foundLine_ = static_cast<int>(i) + 1;
                 return lines_[i];
             }
         }
-        const bool endedEarly = lines_.size() < static_cast<std::size_t>(label.line);
+        const bool endedEarly = lines_.size() < static_cast<std::size_t>(line.number);
         fault_ = NotAReport{endedEarly ? NotReportReason::Truncated : NotReportReason::Unreadable,
-                            endedEarly ? static_cast<int>(lines_.size()) + 1 : label.line,
-                            endedEarly ? ReportLine::None : label.what};
+                            endedEarly ? static_cast<int>(lines_.size()) + 1 : line.number,
+                            endedEarly ? std::nullopt : std::optional(line.kind)};
         return std::nullopt;
     }
 
-    void Unreadable(const Label& label) {
-        fault_ = NotAReport{NotReportReason::Unreadable, foundLine_, label.what};
+    void Unreadable(const ReportLineLayout& line) {
+        fault_ = NotAReport{NotReportReason::Unreadable, foundLine_, line.kind};
     }
 
-    std::optional<std::int64_t> ReadNumberLine(const Label& label) {
-        const auto line = Find(label);
+    std::optional<std::int64_t> ReadNumberLine(const ReportLineLayout& layout) {
+        const auto line = Find(layout);
         if (!line) {
             return std::nullopt;
         }
-        std::string_view rest = line->text.substr(label.text.size());
+        std::string_view rest = line->text.substr(layout.label.size());
         const auto value = ReadWholeNumber(rest);
         if (!value) {
-            Unreadable(label);
+            Unreadable(layout);
         }
         return value;
     }
 
     // Six cells, each digits padded with blanks and closed by a bar.
     bool ReadCounts(AbsFreq& counts, std::int64_t testCount) {
-        const auto line = Find(kCountsLabel);
+        const auto line = Find(kCountsLine);
         if (!line) {
             return false;
         }
-        std::string_view rest = line->text.substr(kCountsLabel.text.size());
+        std::string_view rest = line->text.substr(kCountsLine.label.size());
         std::int64_t sum = 0;
         for (std::int32_t& count : counts) {
             if (rest.starts_with("-")) {
-                Unreadable(kCountsLabel);
+                Unreadable(kCountsLine);
                 return false;
             }
             const auto value = ReadWholeNumber(rest);
@@ -201,7 +158,7 @@ private:
                 rest.remove_prefix(1);
             }
             if (!value || !rest.starts_with("|")) {
-                Unreadable(kCountsLabel);
+                Unreadable(kCountsLine);
                 return false;
             }
             rest.remove_prefix(1);
@@ -220,22 +177,21 @@ private:
 
     // The first P(i) is a digit, the separator and six decimals, as every probability is.
     bool ReadSeparator(std::string& separator) {
-        const auto line = Find(kProbLabel);
+        const auto line = Find(kProbLine);
         if (!line) {
             return false;
         }
-        const std::string_view rest = line->text.substr(kProbLabel.text.size());
+        const std::string_view rest = line->text.substr(kProbLine.label.size());
         const std::string_view cell = rest.substr(0, rest.find(" | "));
         constexpr std::size_t kDecimals = 6;
         const bool shaped = cell.size() >= kDecimals + 2 && IsDigit(cell.front()) &&
                             std::all_of(cell.end() - kDecimals, cell.end(), IsDigit);
         const std::string_view middle =
             shaped ? cell.substr(1, cell.size() - kDecimals - 1) : std::string_view();
-        const bool usable = !middle.empty() && middle.size() <= 4 &&
-                            Utf8SequenceLength(middle) == middle.size() &&
+        const bool usable = IsOneUtf8Character(middle) &&
                             middle.find_first_of("0123456789 |\t\r") == std::string_view::npos;
         if (!usable) {
-            Unreadable(kProbLabel);
+            Unreadable(kProbLine);
             return false;
         }
         separator = std::string(middle);
@@ -252,7 +208,7 @@ private:
     std::vector<FileLine> lines_;
     std::size_t next_ = 0;
     int foundLine_ = 0;
-    NotAReport fault_{NotReportReason::Unreadable, 0, ReportLine::None};
+    NotAReport fault_{NotReportReason::Unreadable, 0, std::nullopt};
 };
 
 } // namespace

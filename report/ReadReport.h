@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExperimentRun.h"
+#include "ReportLayout.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,23 +40,11 @@ enum class NotReportReason {
     CountsAboveN, // the counts add up to more than N
 };
 
-// The lines a report is read from, named for the messages about them.
-enum class ReportLine {
-    None,
-    Heading,       // the first line
-    MCount,        // M, the number of winning tickets
-    TestCount,     // N, the number of tests
-    Counts,        // the six counts n(i)
-    Probabilities, // the six P(i), whose first shows the decimal separator
-    LastOfRun,     // B, the last line of the run
-    CheckHeading,  // the heading of the check
-    RejectProb,    // the rejection probability a
-};
-
 struct NotAReport {
     NotReportReason reason;
-    int line = 0;                       // the line concerned (from 1), or 0 where no line is
-    ReportLine what = ReportLine::None; // for Unreadable: what that line should hold
+    int line = 0; // the line concerned (from 1), or 0 where no line is
+    // For Unreadable: what that line should hold; nothing for a file that is no text at all.
+    std::optional<ReportLineKind> what = {};
 
     bool operator==(const NotAReport&) const = default;
 };

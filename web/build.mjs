@@ -1,5 +1,5 @@
 // Makes the page one self-contained file: the core's WebAssembly in base64, the window's own
-// pictures, the style, and the script modules joined into one module script.
+// pictures, the style, and the script modules bundled into one module script by esbuild.
 // It opens from disk with no server and no network.
 //   node web/build.mjs CORE.wasm OUT.html
 
@@ -7,48 +7,26 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, extname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import * as esbuild from 'esbuild-wasm';
+
 const here = dirname(fileURLToPath(import.meta.url));
 const sourceDir = join(here, 'src');
 const artDir = join(here, '..', 'app', 'resources');
 
 const MEDIA_TYPES = { '.svg': 'image/svg+xml', '.jpg': 'image/jpeg', '.png': 'image/png' };
-const IMPORT = /^import \{([^}]*)\} from '\.\/([\w-]+)\.js';$/gm;
-const EXPORT = /^export (?:async )?(?:function|class|const|let) (\w+)/gm;
 
-function moduleName(file) {
-  return `module_${file.replace(/\W/g, '_')}`;
-}
-
-// The modules in an order where each comes after those it imports.
-function modulesInOrder(entry) {
-  const order = [];
-  const visit = (file, path) => {
-    if (order.includes(file)) {
-      return;
-    }
-    if (path.includes(file)) {
-      throw new Error(`modules import each other: ${[...path, file].join(' -> ')}`);
-    }
-    const text = readFileSync(join(sourceDir, `${file}.js`), 'utf8');
-    for (const [, , imported] of text.matchAll(IMPORT)) {
-      visit(imported, [...path, file]);
-    }
-    order.push(file);
-  };
-  visit(entry, []);
-  return order;
-}
-
-// Each module becomes a function scope that returns its exports; its imports read them.
-function joinModules(entry) {
-  return modulesInOrder(entry).map((file) => {
-    const text = readFileSync(join(sourceDir, `${file}.js`), 'utf8');
-    const exported = [...text.matchAll(EXPORT)].map(([, name]) => name);
-    const body = text
-      .replace(IMPORT, (_, names, from) => `const {${names}} = ${moduleName(from)};`)
-      .replace(/^export /gm, '');
-    return `const ${moduleName(file)} = (() => {\n${body}\nreturn { ${exported.join(', ')} };\n})();\n`;
-  }).join('\n');
+// The page's modules as one script, in the order their imports need; unminified, so that the
+// page's script reads as its sources do.
+async function bundledScript() {
+  const result = await esbuild.build({
+    entryPoints: [join(sourceDir, 'main.js')],
+    bundle: true,
+    format: 'esm',
+    target: 'es2022',
+    write: false,
+    logLevel: 'warning',
+  });
+  return result.outputFiles[0].text;
 }
 
 function dataAddress(path) {
@@ -79,8 +57,8 @@ function inlineSvg(path) {
   return text;
 }
 
-function build(corePath, outPath) {
-  const script = joinModules('main');
+async function build(corePath, outPath) {
+  const script = await bundledScript();
   if (/<\/script/i.test(script)) {
     throw new Error('the script holds a closing script tag');
   }
@@ -111,4 +89,4 @@ if (!corePath || !outPath) {
   console.error('usage: node web/build.mjs CORE.wasm OUT.html');
   process.exit(2);
 }
-build(corePath, outPath);
+await build(corePath, outPath);

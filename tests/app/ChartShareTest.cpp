@@ -57,11 +57,6 @@ protected:
         share_ = window_.findChild<ChartShareMenu*>();
         EXPECT_NE(share_, nullptr);
         chart_ = Find<QChartView>("chartGraphs");
-        share_->SetMessageSeam([this](const QString& text) { messages_.append(text); });
-        share_->SetFileNameSeam([this](ChartFileKind kind) {
-            asked_.append(kind);
-            return answer_;
-        });
     }
 
     void Run() {
@@ -87,8 +82,8 @@ protected:
     ChartShareMenu* share_ = nullptr;
     QChartView* chart_ = nullptr;
     QTemporaryDir folder_;
-    QString answer_;
-    QList<ChartFileKind> asked_;
+    QString& answer_ = dialogs_.pictureSaveName;
+    QList<PictureKind>& asked_ = dialogs_.picturesAsked;
 };
 
 TEST_F(ChartShareTest, MenuIsMadeWhenFirstAskedForWithItsThreeItems) {
@@ -166,7 +161,7 @@ TEST_F(ChartShareTest, PngFileHoldsTheChartAtTheScreensScale) {
     Run();
     answer_ = folder_.filePath(QStringLiteral("chart")); // the ending is added
     Choose("Сохранить график как PNG...");
-    EXPECT_EQ(asked_, QList<ChartFileKind>{ChartFileKind::Png});
+    EXPECT_EQ(asked_, QList<PictureKind>{PictureKind::Png});
     QImage saved;
     ASSERT_TRUE(saved.load(answer_ + QStringLiteral(".png"), "PNG"));
     EXPECT_EQ(saved.size(), ScreenSize());
@@ -182,7 +177,7 @@ TEST_F(ChartShareTest, SvgFileParsesAndHoldsTheTitleAndBothLines) {
     QTest::mouseClick(Find<QRadioButton>("rbtnFuncDistr"), Qt::LeftButton);
     answer_ = folder_.filePath(QStringLiteral("chart.svg"));
     Choose("Сохранить график как SVG...");
-    EXPECT_EQ(asked_, QList<ChartFileKind>{ChartFileKind::Svg});
+    EXPECT_EQ(asked_, QList<PictureKind>{PictureKind::Svg});
     QFile file(answer_);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();

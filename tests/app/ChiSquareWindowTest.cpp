@@ -111,10 +111,7 @@ class RejectTextWindowTest : public CheckWindowTest,
 TEST_P(RejectTextWindowTest, MessageShowsOverTheNewTextsAndTheBoxKeepsWhatWasTyped) {
     Click("spbtnExpRun");
     QString r0AtMessage;
-    window_.SetMessageSeam([&](const QString& text) {
-        messages_.append(text);
-        r0AtMessage = R0();
-    });
+    dialogs_.onMessage = [&](const QString&) { r0AtMessage = R0(); };
     const QString typed = QString::fromUtf8(GetParam().text);
     TypeRejectText(typed);
     Click("spbtnChkDistr");

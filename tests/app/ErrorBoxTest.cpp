@@ -26,7 +26,7 @@ protected:
 
 TEST_F(ErrorBoxTest, ExceptionInAHandlerIsShownAndTheWindowStaysUsable) {
     Click("spbtnExpRun");
-    window_.SetMessageSeam([](const QString&) { throw std::runtime_error("the box failed"); });
+    dialogs_.onMessage = [](const QString&) { throw std::runtime_error("the box failed"); };
     Find<QLineEdit>("edRejectProb")->setText(QStringLiteral("abc"));
     Find<QLineEdit>("edExpR0")->clear();
 
@@ -36,7 +36,7 @@ TEST_F(ErrorBoxTest, ExceptionInAHandlerIsShownAndTheWindowStaysUsable) {
     EXPECT_FALSE(Find<QLineEdit>("edExpR0")->text().isEmpty());
 
     // The window goes on working.
-    window_.SetMessageSeam([this](const QString& text) { messages_.append(text); });
+    dialogs_.onMessage = {};
     Find<QLineEdit>("edRejectProb")->setText(QStringLiteral("0,1"));
     Find<QSpinBox>("spedTestCount")->setValue(500);
     Click("spbtnExpRun");
@@ -47,7 +47,7 @@ TEST_F(ErrorBoxTest, ExceptionInAHandlerIsShownAndTheWindowStaysUsable) {
 
 TEST_F(ErrorBoxTest, SomethingThatIsNoExceptionClassShowsAnEmptyBox) {
     Click("spbtnExpRun");
-    window_.SetMessageSeam([](const QString&) { throw 42; });
+    dialogs_.onMessage = [](const QString&) { throw 42; };
     Find<QLineEdit>("edRejectProb")->setText(QStringLiteral("2"));
     Click("spbtnChkDistr");
     EXPECT_EQ(errors_, QStringList{QString()});

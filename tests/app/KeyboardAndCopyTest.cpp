@@ -22,10 +22,10 @@ TEST_F(KeyboardTest, KeysDoWhatTheIconButtonsDo) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("keys.ORV"));
     int dialogs = 0;
-    window_.SetFileNameSeam([&] {
+    dialogs_.reportSaveName = [&] {
         ++dialogs;
         return path;
-    });
+    };
 
     // A key presses its button as a click would, with the button's short press animation.
     QTest::keyClick(&window_, Qt::Key_F5);

@@ -17,6 +17,7 @@ namespace {
 
 using testing_support::kTestSeed;
 using testing_support::ReadAll;
+using testing_support::RecordDialogsOf;
 using testing_support::WindowTest;
 
 // A whole lab done with keys only: every key goes to the control that has the focus, as a
@@ -24,7 +25,7 @@ using testing_support::WindowTest;
 class KeyboardWalkTest : public WindowTest {
 protected:
     KeyboardWalkTest() {
-        window_.SetFileNameSeam([this] { return folder_.filePath(QStringLiteral("keys.ORV")); });
+        dialogs_.reportSaveName = [this] { return folder_.filePath(QStringLiteral("keys.ORV")); };
     }
 
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -60,8 +61,8 @@ TEST_F(KeyboardWalkTest, WholeLabByKeysSavesTheSameReportAsByMouse) {
     QTemporaryDir mouseFolder;
     const QString mousePath = mouseFolder.filePath(QStringLiteral("mouse.ORV"));
     {
-        TMainForm twin(nullptr, [] { return kTestSeed; });
-        twin.SetFileNameSeam([&] { return mousePath; });
+        TMainForm twin(nullptr, kTestSeed);
+        RecordDialogsOf(twin).reportSaveName = [&] { return mousePath; };
         twin.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&twin));
         twin.findChild<QSlider*>(QStringLiteral("tbMCount"))->setValue(10);

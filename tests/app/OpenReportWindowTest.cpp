@@ -1,12 +1,8 @@
 // Opening saved reports in the window: the round trip through a file, edited files, files
 // that are no report, and the three ways in (Ctrl+O, a dropped file, the open call itself).
 
-#include "ExperimentRun.h"
-#include "FormatReport.h"
-#include "HypothesisCheck.h"
-#include "LotteryGenerator.h"
-#include "ReportOfRun.h"
-#include "ReportOpening.h"
+#include "LabSession.h"
+#include "ReportDialogs.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
@@ -36,6 +32,8 @@ namespace {
 
 using testing_support::kTestSeed;
 using testing_support::ReadAll;
+using testing_support::RecordDialogsOf;
+using testing_support::RecordingDialogs;
 using testing_support::WindowTest;
 using testing_support::WriteAll;
 
@@ -104,10 +102,10 @@ protected:
     explicit OpenReportTest(const QLocale& locale = QLocale(QLocale::Russian, QLocale::Russia))
         : WindowTest(locale) {
         EXPECT_TRUE(folder_.isValid());
-        window_.SetOpenFileNameSeam([this] {
+        dialogs_.reportOpenName = [this] {
             ++openDialogs_;
             return openName_;
-        });
+        };
     }
 
     QString PathIn(const QString& name) const { return folder_.filePath(name); }
@@ -118,14 +116,15 @@ protected:
         QTest::keyClick(&window_, Qt::Key_O, Qt::ControlModifier);
     }
 
-    void SaveFrom(TMainForm& window, const QString& path) {
-        window.SetFileNameSeam([path] { return path; });
+    void SaveFrom(RecordingDialogs& dialogs, TMainForm& window, const QString& path) {
+        dialogs.reportSaveName = [path] { return path; };
         QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("spbtnSavDat")),
                           Qt::LeftButton);
     }
 
     // A run in a window of its own, checked or not, saved to `path`.
-    void RunAndSave(TMainForm& window, const RoundTripCase& c, const QString& path) {
+    void RunAndSave(RecordingDialogs& dialogs, TMainForm& window, const RoundTripCase& c,
+                    const QString& path) {
         window.findChild<QSlider*>(QStringLiteral("tbMCount"))->setValue(c.m);
         window.findChild<QSpinBox*>(QStringLiteral("spedTestCount"))->setValue(c.n);
         window.findChild<QCheckBox*>(QStringLiteral("chbAutoCheckD"))->setChecked(false);
@@ -141,7 +140,7 @@ protected:
             QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("spbtnChkDistr")),
                               Qt::LeftButton);
         }
-        SaveFrom(window, path);
+        SaveFrom(dialogs, window, path);
     }
 
     QTemporaryDir folder_;
@@ -158,11 +157,11 @@ TEST_P(RoundTripTest, OpenedReportShowsWhatWasSavedAndSavesTheSameBytes) {
     const RoundTripCase& c = GetParam();
     // The report comes from another window with another seed, so nothing but the file links
     // the two.
-    TMainForm saver(nullptr, [] { return kTestSeed + 7; });
-    QStringList saverMessages;
-    saver.SetMessageSeam([&saverMessages](const QString& text) { saverMessages.append(text); });
+    TMainForm saver(nullptr, kTestSeed + 7);
+    RecordingDialogs& saverDialogs = RecordDialogsOf(saver);
+    const QStringList& saverMessages = saverDialogs.messages;
     const QString first = PathIn(QStringLiteral("first.ORV"));
-    RunAndSave(saver, c, first);
+    RunAndSave(saverDialogs, saver, c, first);
     ASSERT_TRUE(QFile::exists(first));
     ASSERT_EQ(saver.findChild<QLabel*>(QStringLiteral("labDecision"))->text(),
               !c.check     ? QString()
@@ -181,7 +180,7 @@ TEST_P(RoundTripTest, OpenedReportShowsWhatWasSavedAndSavesTheSameBytes) {
     EXPECT_EQ(window_.State().ChkDone, c.check);
 
     const QString second = PathIn(QStringLiteral("second.ORV"));
-    SaveFrom(window_, second);
+    SaveFrom(dialogs_, window_, second);
     EXPECT_EQ(ReadAll(second), ReadAll(first));
 
     // From here the window goes on as after the run: a check and a switch of the chart agree
@@ -216,15 +215,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The report of the library's own run, as orvenna-report writes it.
 std::string LibraryReport(int m, int n, const std::string& separator, bool check) {
-    ExperimentState state;
-    LotteryGenerator generator(kTestSeed);
-    const RunTexts run = RunExperiment(state, m, n, generator, separator);
+    LabSession session(kTestSeed);
+    session.Run(m, n, separator);
     const std::string rejectText = "0" + separator + "05";
-    std::optional<CheckOutcome> outcome;
     if (check) {
-        outcome = CheckHypothesis(state, rejectText, separator);
+        session.CheckHypothesis(rejectText);
     }
-    return FormatReport(state, ReportOfRun(run, outcome, rejectText));
+    return *session.ReportBytes(rejectText);
 }
 
 // A report written with a point, opened where the locale writes a comma: the window keeps the
@@ -242,7 +239,7 @@ TEST_F(OpenReportTest, ReportKeepsItsSeparatorUntilTheNextRun) {
     EXPECT_TRUE(messages_.isEmpty()) << "a = 0.05 is read with the report's point";
     EXPECT_EQ(Find<QLineEdit>("edExpR0")->text(), r0);
     const QString again = PathIn(QStringLiteral("again.ORV"));
-    SaveFrom(window_, again);
+    SaveFrom(dialogs_, window_, again);
     EXPECT_EQ(ReadAll(again).toStdString(), report);
 
     Click("spbtnExpRun");
@@ -437,7 +434,8 @@ TEST_F(OpenReportTest, DraggedTextGoesToTheBoxItself) {
 
 // The real dialog: the report filter, and the folder the save dialog starts in.
 TEST_F(OpenReportTest, OpenDialogFiltersReportsAndStartsWhereSavingDoes) {
-    window_.SetOpenFileNameSeam({});
+    ReportDialogs real(&window_);
+    dialogs_.reportOpenName = [&real] { return real.AskReportOpenName(); };
     QStringList filters;
     QString folder;
     QTimer::singleShot(0, &window_, [&] {

@@ -39,7 +39,7 @@ protected:
         EXPECT_TRUE(folder_.isValid());
         QFile blocker(folder_.filePath(QStringLiteral("not-a-folder")));
         EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
-        window_.SetFileNameSeam([this] { return saveTo_; });
+        dialogs_.reportSaveName = [this] { return saveTo_; };
     }
 
     // After every action: the flags, the grids against a replay of the same runs through the

@@ -1,6 +1,5 @@
-#include "FormatReport.h"
 #include "HypothesisCheck.h"
-#include "ReportOfRun.h"
+#include "LabSession.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>
@@ -30,10 +29,10 @@ class SaveWindowTest : public WindowTest {
 protected:
     SaveWindowTest() {
         EXPECT_TRUE(folder_.isValid());
-        window_.SetFileNameSeam([this] {
-            ++dialogs_;
+        dialogs_.reportSaveName = [this] {
+            ++asked_;
             return chosenName_;
-        });
+        };
     }
 
     QString PathIn(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
@@ -45,12 +44,12 @@ protected:
 
     QTemporaryDir folder_;
     QString chosenName_;
-    int dialogs_ = 0;
+    int asked_ = 0;
 };
 
 TEST_F(SaveWindowTest, SaveBeforeAnyRunOpensNoDialog) {
     SaveAs(PathIn("early.ORV"));
-    EXPECT_EQ(dialogs_, 0);
+    EXPECT_EQ(asked_, 0);
     EXPECT_FALSE(QFile::exists(PathIn("early.ORV")));
     EXPECT_TRUE(messages_.isEmpty());
 }
@@ -58,7 +57,7 @@ TEST_F(SaveWindowTest, SaveBeforeAnyRunOpensNoDialog) {
 TEST_F(SaveWindowTest, CancelledDialogWritesNothing) {
     Click("spbtnExpRun");
     SaveAs(QString());
-    EXPECT_EQ(dialogs_, 1);
+    EXPECT_EQ(asked_, 1);
     EXPECT_TRUE(QDir(folder_.path()).isEmpty());
     EXPECT_TRUE(messages_.isEmpty());
 }
@@ -68,12 +67,11 @@ TEST_F(SaveWindowTest, SavedBytesAreTheReportOfWhatTheWindowShows) {
     SaveAs(PathIn("report")); // no extension is added
     ASSERT_TRUE(messages_.isEmpty());
 
-    // The same run and check through the model alone.
-    ExperimentState state;
-    LotteryGenerator generator(testing_support::kTestSeed);
-    const RunTexts run = RunExperiment(state, 7, 100, generator, ",");
-    const std::optional<CheckOutcome> check = CheckHypothesis(state, "0,1", ",");
-    const std::string expected = FormatReport(state, ReportOfRun(run, check, "0,1"));
+    // The same run and check through the lab alone, as orvenna-report makes them.
+    LabSession session(testing_support::kTestSeed);
+    session.Run(7, 100, ",");
+    session.CheckHypothesis("0,1");
+    const std::string expected = *session.ReportBytes("0,1");
 
     EXPECT_EQ(ReadAll(PathIn("report")).toStdString(), expected);
     EXPECT_EQ(Lines(ReadAll(PathIn("report"))).size(), 34);
@@ -97,7 +95,7 @@ TEST_F(SaveWindowTest, ReportFollowsTheFlagsAndTheBoxAsItStandsAtSaving) {
     for (const QByteArray& line : unchecked) {
         EXPECT_TRUE(line.endsWith('\r'));
     }
-    EXPECT_EQ(dialogs_, 2);
+    EXPECT_EQ(asked_, 2);
 }
 
 struct FailureCase {

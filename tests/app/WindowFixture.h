@@ -2,6 +2,7 @@
 
 #include "GridCells.h"
 #include "Main_Form.h"
+#include "RecordingDialogs.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -52,8 +53,8 @@ public:
 class WindowTest : public testing::Test {
 protected:
     explicit WindowTest(const QLocale& locale = QLocale(QLocale::Russian, QLocale::Russia))
-        : locale_(locale), window_(nullptr, [] { return kTestSeed; }) {
-        window_.SetMessageSeam([this](const QString& text) { messages_.append(text); });
+        : locale_(locale), window_(nullptr, kTestSeed), dialogs_(RecordDialogsOf(window_)),
+          messages_(dialogs_.messages) {
         window_.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
         // Keys reach the window's shortcuts only while it is the active window.
@@ -75,7 +76,8 @@ protected:
 
     ScopedLocale locale_;
     TMainForm window_;
-    QStringList messages_;
+    RecordingDialogs& dialogs_;
+    QStringList& messages_;
 };
 
 } // namespace orvenna::testing_support

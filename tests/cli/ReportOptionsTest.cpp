@@ -176,17 +176,28 @@ INSTANTIATE_TEST_SUITE_P(
                     HelpArguments{"Twice", {"--help", "-h", "--help"}},
                     HelpArguments{"WithGoodOptions", {"--mcount", "7", "--tests", "1", "--help"}},
                     HelpArguments{"OverBadOptions", {"--mcount", "0", "--colour", "--help"}},
-                    HelpArguments{"InPlaceOfAValue", {"--mcount", "--help"}},
                     HelpArguments{"WithVerify", {"--verify", "a.ORV", "--help"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(VersionTest, AsksForTheVersionOnly) {
+    ReportOptions version;
+    version.version = true;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"-v"}, {"--mcount", "0", "--version"}}) {
+        const ParsedOptions parsed = Parse(args);
+        ASSERT_TRUE(std::holds_alternative<ReportOptions>(parsed)) << args.front();
+        EXPECT_EQ(std::get<ReportOptions>(parsed), version) << args.front();
+    }
+}
+
 TEST(ReportUsageTest, NamesEveryOptionAndEndsWithALineEnd) {
-    const std::string_view usage = ReportUsage();
-    for (const char* option : {"--mcount M", "--tests N", "--seed S", "--alpha TEXT", "--no-check",
-                               "--separator C", "--output FILE", "--help", "--verify FILE..."}) {
+    const std::string usage = ReportUsage();
+    for (const char* option :
+         {"--mcount <M>", "--tests <N>", "--seed <S>", "--alpha <TEXT>", "--no-check",
+          "--separator <C>", "--output <FILE>", "--help", "--version", "--verify", "[FILE...]"}) {
         EXPECT_NE(usage.find(option), std::string_view::npos) << option;
     }
-    EXPECT_TRUE(usage.starts_with("Usage: orvenna-report "));
+    EXPECT_TRUE(usage.starts_with("Usage: orvenna-report ")) << usage;
     EXPECT_TRUE(usage.ends_with("\n"));
 }
 

@@ -2,12 +2,7 @@
 // output streams and the files it leaves behind.
 
 #include "BadArguments.h"
-#include "ExperimentRun.h"
-#include "ExperimentState.h"
-#include "FormatReport.h"
-#include "HypothesisCheck.h"
-#include "LotteryGenerator.h"
-#include "ReportOfRun.h"
+#include "LabSession.h"
 #include "ReportOptions.h"
 
 #include "ReportTestSupport.h"
@@ -196,8 +191,8 @@ ProgramResult RunProgram(const std::vector<std::string>& args) {
     return RunProgram(args, Start{});
 }
 
-// One run of the window's path, one library call each: the run, the check unless left out,
-// the texts the window would then show, and the report of them.
+// One run of the window's path through the lab session: the run, the check unless left out,
+// and the report of what the window would then show.
 struct LibraryReport {
     std::string report;
     std::string message;
@@ -206,16 +201,12 @@ struct LibraryReport {
 LibraryReport ReportThroughTheLibrary(std::int32_t m, std::int32_t n, std::uint32_t seed,
                                       const std::string& rejectText, const std::string& separator,
                                       bool check) {
-    ExperimentState state;
-    LotteryGenerator generator(seed);
-    const RunTexts run = RunExperiment(state, m, n, generator, separator);
-    std::optional<CheckOutcome> outcome;
-    if (check) {
-        outcome = CheckHypothesis(state, rejectText, separator);
-    }
+    LabSession session(seed);
+    session.Run(m, n, separator);
+    const CheckOutcome* outcome = check ? session.CheckHypothesis(rejectText) : nullptr;
     LibraryReport result;
-    result.report = FormatReport(state, ReportOfRun(run, outcome, rejectText));
-    if (outcome) {
+    result.report = *session.ReportBytes(rejectText);
+    if (outcome != nullptr) {
         result.message = outcome->message;
     }
     return result;
@@ -397,7 +388,17 @@ TEST(ReportProgramTest, HelpPrintsTheUsage) {
     const ProgramResult result = RunProgram({"--help"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, ReportUsage());
+    EXPECT_TRUE(result.out.starts_with("Usage: orvenna-report [options] [FILE...]\n"));
     EXPECT_EQ(result.err, "");
+}
+
+TEST(ReportProgramTest, VersionPrintsTheProgramsVersion) {
+    for (const char* option : {"--version", "-v"}) {
+        const ProgramResult result = RunProgram({"--mcount", "7", option});
+        EXPECT_EQ(result.status, 0) << option;
+        EXPECT_EQ(result.out, "orvenna-report " ORVENNA_VERSION "\n") << option;
+        EXPECT_EQ(result.err, "") << option;
+    }
 }
 
 TEST(ReportProgramTest, OutputWritesTheFileAndNothingElse) {

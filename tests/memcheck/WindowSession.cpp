@@ -1,6 +1,7 @@
 // One whole window session for memory checkers: start, run, check, save, close.
 #include "ErrorDisplay.h"
 #include "Main_Form.h"
+#include "RecordingDialogs.h"
 #include "WindowFonts.h"
 
 #include <QFile>
@@ -18,9 +19,11 @@ int main(int argc, char* argv[]) {
     const QString path = folder.filePath(QStringLiteral("session.ORV"));
     int failures = 0;
     {
-        TMainForm window(nullptr, [] { return 1u; });
-        window.SetMessageSeam([&](const QString&) { ++failures; });
-        window.SetFileNameSeam([&] { return path; });
+        TMainForm window(nullptr, 1u);
+        orvenna::testing_support::RecordingDialogs& dialogs =
+            orvenna::testing_support::RecordDialogsOf(window);
+        dialogs.onMessage = [&](const QString&) { ++failures; };
+        dialogs.reportSaveName = [&] { return path; };
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) {
             return 1;

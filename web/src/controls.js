@@ -4,8 +4,6 @@
 import { fitCaptions, fitContents, fitOpening } from './fit.js';
 import { Grid } from './grid.js';
 
-const TEST_COUNT_MIN = 0;
-const TEST_COUNT_MAX = 100000;
 const SLIDER_PAGE_STEP = 2;
 
 const GREEN = '#008000';
@@ -13,8 +11,7 @@ const RED = '#ff0000';
 const BLUE = '#0000ff';
 
 export class Controls {
-  // The grids' headings are written here, so the whole opening is fitted in one layout.
-  constructor(document, headings) {
+  constructor(document) {
     const byId = (id) => document.getElementById(id);
     this.byId = byId;
     this.tbMCount = byId('tbMCount');
@@ -35,11 +32,15 @@ export class Controls {
     for (const id of ['edMaxFreqDif', 'edMaxDistrDif', 'edExpR0', 'edProbRecv']) {
       this.boxes[id] = byId(id);
     }
+    this.document = document;
     this.keepSliderSteps();
     this.keepTestCountInRange();
-    this.writeHeadings(headings);
-    fitOpening(document.querySelectorAll('.label, .choice, .caption'), this.gridCells('th'),
-      [...this.gridCells('td'), ...Object.values(this.boxes)]);
+  }
+
+  // The ranges the lab accepts, as the core states them.
+  setLimits({ mCount, testCount }) {
+    [this.tbMCount.min, this.tbMCount.max] = mCount.map(String);
+    [this.spedTestCount.min, this.spedTestCount.max] = testCount.map(String);
   }
 
   gridCells(selector) {
@@ -69,7 +70,7 @@ export class Controls {
     this.spedTestCount.addEventListener('change', () => {
       const value = this.spedTestCount.valueAsNumber;
       if (Number.isInteger(value)) {
-        this.spedTestCount.value = String(clampTestCount(value));
+        this.spedTestCount.value = String(this.clampTestCount(value));
       }
     });
   }
@@ -90,7 +91,7 @@ export class Controls {
       this.spedTestCount.value = '0';
       return 0;
     }
-    const inRange = clampTestCount(value);
+    const inRange = this.clampTestCount(value);
     if (inRange !== value) {
       this.spedTestCount.value = String(inRange);
     }
@@ -123,10 +124,15 @@ export class Controls {
     fitCaptions([this.labTheor, this.labExper]);
   }
 
+  // The grids' headings, with the whole opening fitted in one layout after them.
   writeHeadings({ expRes, distrRes, statVals }) {
-    expRes.forEach(([column, row, text]) => this.strgExpRes.setCell(column, row, text));
-    distrRes.forEach(([column, row, text]) => this.strgDistrRes.setCell(column, row, text));
-    statVals.forEach((text, column) => this.strgStatVals.setCell(column, 0, text));
+    const write = (grid, headings) =>
+      headings.forEach(([column, row, text]) => grid.setCell(column, row, text));
+    write(this.strgExpRes, expRes);
+    write(this.strgDistrRes, distrRes);
+    write(this.strgStatVals, statVals);
+    fitOpening(this.document.querySelectorAll('.label, .choice, .caption'), this.gridCells('th'),
+      [...this.gridCells('td'), ...Object.values(this.boxes)]);
   }
 
   showRunTexts(texts) {
@@ -154,8 +160,8 @@ export class Controls {
     fitContents([this.boxes.edExpR0, this.boxes.edProbRecv]);
   }
 
-  showDecision(accepted) {
-    this.labDecision.textContent = accepted ? 'ПРИНЯТО' : 'НЕ ПРИНЯТО';
+  showDecision(caption, accepted) {
+    this.labDecision.textContent = caption;
     this.labDecision.style.color = accepted ? GREEN : RED;
     fitCaptions([this.labDecision]);
     this.cGaugeP0.querySelector('.gauge-bar').style.background = accepted ? BLUE : RED;
@@ -173,28 +179,10 @@ export class Controls {
     return Number.parseInt(this.cGaugeP0.getAttribute('aria-valuenow'), 10);
   }
 
-  // The texts a report copies, taken from the page at the moment of saving.
-  shownReportTexts() {
-    const gridRows = (grid, rowCount, columnCount, firstColumn) =>
-      Array.from({ length: rowCount }, (_, row) =>
-        Array.from({ length: columnCount }, (__, column) =>
-          grid.cell(column + firstColumn, row + 1)));
-    return {
-      run: {
-        expRes: gridRows(this.strgExpRes, 4, 6, 1),
-        distrRes: gridRows(this.strgDistrRes, 3, 7, 1),
-        statVals: gridRows(this.strgStatVals, 1, 6, 0)[0],
-        maxFreqDif: this.boxes.edMaxFreqDif.value,
-        maxDistrDif: this.boxes.edMaxDistrDif.value,
-      },
-      rejectProb: this.rejectText,
-      expR0: this.boxes.edExpR0.value,
-      probRecv: this.boxes.edProbRecv.value,
-      gaugeProgress: this.gaugeProgress,
-    };
+  // The spin field's range: the values it clamps to as the window's does.
+  clampTestCount(value) {
+    const low = Number(this.spedTestCount.min);
+    const high = Number(this.spedTestCount.max);
+    return Math.min(high, Math.max(low, value));
   }
-}
-
-function clampTestCount(value) {
-  return Math.min(TEST_COUNT_MAX, Math.max(TEST_COUNT_MIN, value));
 }

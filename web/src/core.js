@@ -1,13 +1,6 @@
 // The bridge to the C++ core compiled to WebAssembly: the only module that knows its C
 // interface. Every number and text the page shows comes through here.
 
-const FIELD_END = '\x1f';
-const VALUE_COUNT = 6;
-const INTERVAL_COUNT = 7;
-const STAT_COUNT = 6;
-// The warm-up's lab: the largest N, so the draws' loop runs long enough to be recompiled.
-const WARM_UP_M = 7;
-const WARM_UP_N = 100000;
 const WARM_UP_ROUNDS = 2;
 
 const encoder = new TextEncoder();
@@ -41,21 +34,6 @@ async function orBackground(onThisThread, inBackground) {
   }
 }
 
-function splitFields(text) {
-  const fields = text.split(FIELD_END);
-  fields.pop(); // every field ends with the mark, the last one too
-  return fields;
-}
-
-function rows(fields, start, rowCount, columnCount) {
-  const result = [];
-  for (let row = 0; row < rowCount; ++row) {
-    const from = start + row * columnCount;
-    result.push(fields.slice(from, from + columnCount));
-  }
-  return result;
-}
-
 export class OrvennaCore {
   // The module is small: compiled and instantiated on the page's own thread it is ready in a few
   // milliseconds, where the background compile waits for that thread to be free before it
@@ -86,13 +64,14 @@ export class OrvennaCore {
   // user's first run; the page's own session, its generator included, is not touched.
   async warmUp() {
     const spare = new OrvennaCore(this.module, await OrvennaCore.instantiate(this.module));
-    spare.open(0, WARM_UP_M, WARM_UP_N, '.');
+    // The window's M at its largest N, so the draws' loop runs long enough to be recompiled.
+    const { start, limits } = spare.open(0, 0, 0, '.');
     for (let round = 0; round < WARM_UP_ROUNDS; ++round) {
-      const run = spare.run(WARM_UP_M, WARM_UP_N);
-      const check = spare.check('0.1');
+      spare.run(start.mCount, limits.testCount[1]);
+      spare.check('0.1');
       spare.chart(0);
       spare.chart(1);
-      spare.report({ run, rejectProb: '0.1', expR0: check.r0Text, probRecv: check.p0Text, gaugeProgress: check.gauge });
+      spare.report('0.1');
     }
   }
 
@@ -110,14 +89,23 @@ export class OrvennaCore {
     return this.bytesAt(this.api.orv_output(), this.api.orv_output_size()).slice();
   }
 
-  outputFields() {
-    return splitFields(decoder.decode(this.outputBytes()));
+  outputJson() {
+    return JSON.parse(decoder.decode(this.outputBytes()));
+  }
+
+  // The seed of the page: S of ?seed=S when it is a seed, otherwise the clock's seconds.
+  seedOf(asked, nowMilliseconds) {
+    this.putInput(asked ?? '');
+    return this.api.orv_seed(Math.floor(nowMilliseconds / 1000) >>> 0) >>> 0;
   }
 
   // The page's creation: the one seeding, M and N, and the decimal separator of every text.
+  // Gives what the page sets up before the first run: the limits of M, N and the seed, the
+  // grids' headings and the default text of a.
   open(seed, m, n, separator) {
     this.putInput(separator);
     this.api.orv_open(seed >>> 0, m, n);
+    return this.outputJson();
   }
 
   get expDone() {
@@ -127,62 +115,25 @@ export class OrvennaCore {
   // The texts of every result cell after a run at M and N.
   run(m, n) {
     this.api.orv_run(m, n);
-    const fields = this.outputFields();
-    let next = 0;
-    const take = (rowCount, columnCount) => {
-      const taken = rows(fields, next, rowCount, columnCount);
-      next += rowCount * columnCount;
-      return taken;
-    };
-    const expRes = take(4, VALUE_COUNT);
-    const distrRes = take(3, INTERVAL_COUNT);
-    const [statVals] = take(1, STAT_COUNT);
-    const [[maxFreqDif, maxDistrDif]] = take(1, 2);
-    return { expRes, distrRes, statVals, maxFreqDif, maxDistrDif };
+    return this.outputJson();
   }
 
   // The chi-square check at the text of a as typed; null before the first run.
   check(rejectText) {
     this.putInput(rejectText);
-    if (this.api.orv_check() !== 1) {
-      return null;
-    }
-    const [r0Text, p0Text, message, gauge, accepted] = this.outputFields();
-    return { r0Text, p0Text, message, gauge: Number.parseInt(gauge, 10), accepted: accepted === '1' };
+    this.api.orv_check();
+    return this.outputJson();
   }
 
-  // What the chart shows in a mode: axes with their labels and the points of both series.
+  // What the chart shows in a mode: title, legend, axes and the points of both series; null
+  // for another mode.
   chart(mode) {
-    const count = this.api.orv_chart(mode);
-    if (count < 0) {
-      return null;
-    }
-    const numbers = new Float64Array(this.api.memory.buffer, this.api.orv_numbers(), 4 + 4 * count);
-    const points = (from) => {
-      const list = [];
-      for (let i = 0; i < count; ++i) {
-        list.push([numbers[from + 2 * i], numbers[from + 2 * i + 1]]);
-      }
-      return list;
-    };
-    const fields = this.outputFields();
-    const xLabelCount = Number.parseInt(fields[0], 10);
-    return {
-      x: { low: numbers[0], high: numbers[1], labels: fields.slice(1, 1 + xLabelCount) },
-      y: { low: numbers[2], high: numbers[3], labels: fields.slice(1 + xLabelCount) },
-      theoretical: points(4),
-      empirical: points(4 + 2 * count),
-    };
+    return this.api.orv_chart(mode) === 1 ? this.outputJson() : null;
   }
 
-  // The report's bytes from the texts the page shows; null before the first run.
-  report(shown) {
-    const { run, rejectProb, expR0, probRecv, gaugeProgress } = shown;
-    const texts = [
-      ...run.expRes.flat(), ...run.distrRes.flat(), ...run.statVals,
-      run.maxFreqDif, run.maxDistrDif, rejectProb, expR0, probRecv,
-    ];
-    this.putInput(texts.map((text) => text + FIELD_END).join(''));
-    return this.api.orv_report(gaugeProgress) === 1 ? this.outputBytes() : null;
+  // The report's bytes, with a's box as it holds `rejectText` now; null before the first run.
+  report(rejectText) {
+    this.putInput(rejectText);
+    return this.api.orv_report() === 1 ? this.outputBytes() : null;
   }
 }

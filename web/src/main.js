@@ -7,12 +7,8 @@ import { OrvennaCore } from './core.js';
 import { MessageBox } from './dialogs.js';
 import { downloadReport } from './download.js';
 import { prepareMeasure } from './fit.js';
+import { shown } from './texts.js';
 
-const POLYGON_TITLE = 'Многоугольник Распределения / Отн. Частот';
-const FUNCTION_TITLE = 'Графики Функций Распределения';
-const POLYGON_LEGEND = ['- график многоугольника распределения;', '- график полигона относительных частот;'];
-const FUNCTION_LEGEND = ['- график теоретич-й функ. распределения;', '- график эмперич-й функ. распределения;'];
-const MAX_SEED = 4294967295;
 const NO_CORE = 'Этот браузер не смог запустить расчёты лаборатории:';
 
 // The decimal separator of the browser's locale, as the window takes the system's.
@@ -21,35 +17,11 @@ export function localeDecimalSeparator() {
   return parts.find((part) => part.type === 'decimal')?.value ?? '.';
 }
 
-// ?seed=S replays the run of orvenna-report --seed S; otherwise the clock's seconds, as the
-// window seeds its generator.
-export function seedOfPage(search, nowMilliseconds) {
-  const asked = new URLSearchParams(search).get('seed');
-  if (asked !== null && /^\d{1,10}$/.test(asked) && Number(asked) <= MAX_SEED) {
-    return Number(asked);
-  }
-  return Math.floor(nowMilliseconds / 1000) % (MAX_SEED + 1);
-}
-
-function headings() {
-  const expRes = [[0, 0, 'y(i):'], [0, 1, 'n(i):'], [0, 2, 'P*(i)'], [0, 3, 'P(i):'], [0, 4, '|P(i)-P*(i)|:']];
-  for (let value = 0; value < 6; ++value) {
-    expRes.push([value + 1, 0, String(value)]);
-  }
-  const distrRes = [[0, 0, '(y,y+1]:'], [0, 1, 'F(y):'], [0, 2, 'F*(y):'], [0, 3, '|F(y)-F*(y)|:'], [1, 0, '(-%,0]']];
-  for (let k = 1; k <= 5; ++k) {
-    distrRes.push([k + 1, 0, `(${k - 1},${k}]`]);
-  }
-  distrRes.push([7, 0, '(5,+%)']);
-  const statVals = ['M(y)', 'M*(y)', '|M(y)-M*(y)|', 'D(y)', 'D*(y)', '|D(y)-D*(y)|'];
-  return { expRes, distrRes, statVals };
-}
-
 class MainForm {
   // The core comes later (see start): the page is set up while the module compiles.
   constructor(document) {
     this.core = null;
-    this.controls = new Controls(document, headings());
+    this.controls = new Controls(document);
     this.chart = new Chart(document.getElementById('chartGraphs'));
     this.messages = new MessageBox(document.getElementById('messageBox'));
     this.separator = localeDecimalSeparator();
@@ -57,11 +29,13 @@ class MainForm {
   }
 
   FormCreate(seed) {
+    const setup = this.core.open(seed, this.controls.mCount, this.controls.readTestCount(),
+      this.separator);
+    this.controls.setLimits(setup.limits);
+    this.controls.writeHeadings(setup.headings);
     // The layout's default a, with the separator the check itself reads numbers with.
-    this.controls.rejectText = `0${this.separator}1`;
-    this.core.open(seed, this.controls.mCount, this.controls.readTestCount(), this.separator);
-    this.chart.setTitle(POLYGON_TITLE);
-    this.chart.show(this.core.chart(0));
+    this.controls.rejectText = setup.rejectText;
+    this.DrawGraphs(0);
   }
 
   // One handler at a time: a handler waiting on a message box keeps the others out, as the
@@ -112,17 +86,17 @@ class MainForm {
     // R0 and P0 stand on the page while a message about a is up.
     this.controls.showCheckTexts(outcome);
     if (outcome.message) {
-      await this.messages.show(outcome.message);
+      await this.messages.show(shown(outcome.message));
     }
     this.controls.setGauge(outcome.gauge);
-    this.controls.showDecision(outcome.accepted);
+    this.controls.showDecision(shown(outcome.decision), outcome.accepted);
   }
 
   spbtnSavDatClick() {
     if (!this.core.expDone) {
       return;
     }
-    const bytes = this.core.report(this.controls.shownReportTexts());
+    const bytes = this.core.report(this.controls.rejectText);
     if (bytes) {
       downloadReport(bytes);
     }
@@ -133,22 +107,23 @@ class MainForm {
     if (!drawing) {
       return;
     }
-    this.chart.setTitle(mode === 0 ? POLYGON_TITLE : FUNCTION_TITLE);
+    this.chart.setTitle(shown(drawing.title));
     this.chart.show(drawing);
   }
 
   rbtnPolyDistrClick() {
-    this.switchGraphs(this.controls.rbtnPolyDistr, POLYGON_LEGEND, 0);
+    this.switchGraphs(this.controls.rbtnPolyDistr, 0);
   }
 
   rbtnFuncDistrClick() {
-    this.switchGraphs(this.controls.rbtnFuncDistr, FUNCTION_LEGEND, 1);
+    this.switchGraphs(this.controls.rbtnFuncDistr, 1);
   }
 
-  switchGraphs(button, [theoretical, empirical], mode) {
+  switchGraphs(button, mode) {
     if (!button.checked) {
       return;
     }
+    const [theoretical, empirical] = this.core.chart(mode).legend.map(shown);
     this.controls.setLegend(theoretical, empirical);
     if (this.core.expDone) {
       this.DrawGraphs(mode);
@@ -232,7 +207,9 @@ async function start(window) {
     await form.messages.show(`${NO_CORE} ${error?.message ?? error}`);
     return;
   }
-  form.FormCreate(seedOfPage(window.location.search, Date.now()));
+  // ?seed=S replays the run of orvenna-report --seed S.
+  const asked = new URLSearchParams(window.location.search).get('seed');
+  form.FormCreate(form.core.seedOf(asked, Date.now()));
   form.connect(document);
   main.setAttribute('aria-busy', 'false');
   // The measuring canvas is made right after, not before the page takes input, and the core's

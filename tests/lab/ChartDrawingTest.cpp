@@ -1,4 +1,4 @@
-#include "ChartAxes.h"
+#include "ChartDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChartAxesTest, ::testing::ValuesIn(kCases),
                              return name;
                          });
 
-TEST(ChartAxes, NegativeValuesExtendTheAxisBelowZero) {
+TEST(ChartDrawing, NegativeValuesExtendTheAxisBelowZero) {
     const orvenna::ChartAxes axes = AxesFor({{0, -0.3}, {1, 0.5}}, ",");
     EXPECT_NEAR(axes.y.low, -0.4, 1e-12);
     EXPECT_NEAR(axes.y.high, 0.6, 1e-12);

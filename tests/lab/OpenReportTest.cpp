@@ -1,5 +1,4 @@
-#include "VerifyReport.h"
-#include "ReadReport.h"
+#include "LabSession.h"
 
 #include "ReportTestSupport.h"
 
@@ -14,12 +13,9 @@
 namespace orvenna {
 namespace {
 
+using testing_support::FullReport;
 using testing_support::ReadFixture;
-
-// The report of seed 33 at M = 7, N = 100 with the check at a = 0,1: 34 lines.
-std::string FullReport() {
-    return ReadFixture("worked_report_full.ORV");
-}
+using testing_support::WithLine;
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos;
@@ -42,51 +38,6 @@ std::string WithSeparator(const std::string& report, const std::string& separato
     return result;
 }
 
-// The report with its line `number` (from 1) given the text `text`, or removed when empty.
-std::string WithLine(const std::string& report, int number, std::optional<std::string> text) {
-    std::size_t start = 0;
-    for (int line = 1; line < number; ++line) {
-        start = report.find("\r\n", start) + 2;
-    }
-    const std::size_t end = report.find("\r\n", start) + 2;
-    return report.substr(0, start) + (text ? *text + "\r\n" : "") + report.substr(end);
-}
-
-TEST(ReadReportTest, WorkedReportGivesItsExperiment) {
-    const auto read = ReadReport(FullReport());
-    ASSERT_TRUE(std::holds_alternative<ReportContents>(read));
-    ReportContents expected;
-    expected.mCount = 7;
-    expected.testCount = 100;
-    expected.counts = {68, 28, 4, 0, 0, 0};
-    expected.separator = ",";
-    expected.rejectText = "0,1";
-    EXPECT_EQ(std::get<ReportContents>(read), expected);
-
-    const auto shortRead = ReadReport(ReadFixture("worked_report_short.ORV"));
-    ASSERT_TRUE(std::holds_alternative<ReportContents>(shortRead));
-    expected.rejectText.reset();
-    EXPECT_EQ(std::get<ReportContents>(shortRead), expected);
-}
-
-TEST(ReadReportTest, RejectTextKeepsItsOwnSemicolons) {
-    const auto read = ReadReport(WithLine(
-        FullReport(), 29, std::string("Probability of Rejecting Hypothesis - a = 0;5 x;")));
-    ASSERT_TRUE(std::holds_alternative<ReportContents>(read));
-    EXPECT_EQ(std::get<ReportContents>(read).rejectText, std::optional<std::string>("0;5 x"));
-}
-
-TEST(ReadReportTest, SplitLinesKeepsHowEachLineEnded) {
-    const auto lines = SplitFileLines("a\r\nb\nc\r");
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].text, "a");
-    EXPECT_TRUE(lines[0].crlf && lines[0].terminated);
-    EXPECT_EQ(lines[1].text, "b");
-    EXPECT_TRUE(!lines[1].crlf && lines[1].terminated);
-    EXPECT_EQ(lines[2].text, "c");
-    EXPECT_TRUE(lines[2].crlf && !lines[2].terminated);
-}
-
 // What a verdict should be, in a form that prints well when a case fails.
 struct ExpectedVerdict {
     std::optional<NotReportReason> notReport;
@@ -94,7 +45,7 @@ struct ExpectedVerdict {
     std::string found;
     std::optional<std::string> expected;
     bool lfLineEnds = false;
-    ReportLine what = ReportLine::None; // the line a file cannot be read by
+    std::optional<ReportLineKind> what; // the line a file cannot be read by
 };
 
 struct VerdictCase {
@@ -108,13 +59,13 @@ std::ostream& operator<<(std::ostream& out, const VerdictCase& c) {
 }
 
 ExpectedVerdict Consistent(bool lf = false) {
-    return {std::nullopt, 0, {}, std::nullopt, lf};
+    return {std::nullopt, 0, {}, std::nullopt, lf, std::nullopt};
 }
 ExpectedVerdict Differs(int line, std::string found, std::optional<std::string> expected) {
-    return {std::nullopt, line, std::move(found), std::move(expected), false};
+    return {std::nullopt, line, std::move(found), std::move(expected), false, std::nullopt};
 }
 ExpectedVerdict NotReport(NotReportReason reason, int line = 0,
-                          ReportLine what = ReportLine::None) {
+                          std::optional<ReportLineKind> what = std::nullopt) {
     return {reason, line, {}, std::nullopt, false, what};
 }
 
@@ -122,7 +73,8 @@ class VerdictTest : public ::testing::TestWithParam<VerdictCase> {};
 
 TEST_P(VerdictTest, GivesItsVerdict) {
     const VerdictCase& c = GetParam();
-    const ReportVerdict verdict = VerifyReport(c.bytes());
+    LabSession session(1);
+    const ReportVerdict verdict = session.OpenReport(c.bytes());
     if (c.verdict.notReport) {
         ASSERT_TRUE(std::holds_alternative<NotAReport>(verdict));
         const auto& notReport = std::get<NotAReport>(verdict);
@@ -131,10 +83,10 @@ TEST_P(VerdictTest, GivesItsVerdict) {
         EXPECT_EQ(notReport.what, c.verdict.what);
         return;
     }
-    ASSERT_TRUE(std::holds_alternative<VerifiedReport>(verdict))
+    ASSERT_TRUE(std::holds_alternative<OpenedReport>(verdict))
         << "not a report, reason " << int(std::get<NotAReport>(verdict).reason) << " at line "
         << std::get<NotAReport>(verdict).line;
-    const auto& verified = std::get<VerifiedReport>(verdict);
+    const auto& verified = std::get<OpenedReport>(verdict);
     EXPECT_EQ(verified.lfLineEnds, c.verdict.lfLineEnds);
     if (c.verdict.line == 0) {
         EXPECT_FALSE(verified.difference.has_value()) << "line " << verified.difference->number;
@@ -261,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NotReport(NotReportReason::Truncated, 29)},
         VerdictCase{"CheckWithoutItsRejectLine",
                     [] { return WithLine(FullReport(), 29, "a was here"); },
-                    NotReport(NotReportReason::Unreadable, 29, ReportLine::RejectProb)},
+                    NotReport(NotReportReason::Unreadable, 29, ReportLineKind::RejectProb)},
         VerdictCase{"MAboveRange",
                     [] { return ReplaceAll(FullReport(), "count: 7 of", "count: 96 of"); },
                     NotReport(NotReportReason::MOutOfRange, 2)},
@@ -291,23 +243,23 @@ INSTANTIATE_TEST_SUITE_P(
                     NotReport(NotReportReason::NOutOfRange, 3)},
         VerdictCase{"CountNotANumber",
                     [] { return ReplaceAll(FullReport(), "| 28       |", "| 2x       |"); },
-                    NotReport(NotReportReason::Unreadable, 8, ReportLine::Counts)},
+                    NotReport(NotReportReason::Unreadable, 8, ReportLineKind::Counts)},
         VerdictCase{"NegativeCount",
                     [] { return ReplaceAll(FullReport(), "| 28       |", "| -28      |"); },
-                    NotReport(NotReportReason::Unreadable, 8, ReportLine::Counts)},
+                    NotReport(NotReportReason::Unreadable, 8, ReportLineKind::Counts)},
         VerdictCase{"NoCountRow", [] { return WithLine(FullReport(), 8, "n(i) gone"); },
-                    NotReport(NotReportReason::Unreadable, 8, ReportLine::Counts)},
+                    NotReport(NotReportReason::Unreadable, 8, ReportLineKind::Counts)},
         VerdictCase{"ProbabilityWithoutSeparator",
                     [] { return ReplaceAll(FullReport(), "| 0,690304 |", "| 00690304 |"); },
-                    NotReport(NotReportReason::Unreadable, 10, ReportLine::Probabilities)},
+                    NotReport(NotReportReason::Unreadable, 10, ReportLineKind::Probabilities)},
         VerdictCase{"ShortProbabilityCell",
                     [] { return ReplaceAll(FullReport(), "| 0,690304 |", "| 0,69 |"); },
-                    NotReport(NotReportReason::Unreadable, 10, ReportLine::Probabilities)},
+                    NotReport(NotReportReason::Unreadable, 10, ReportLineKind::Probabilities)},
         VerdictCase{"ProbabilityWithTwoCharacterSeparator",
                     [] { return ReplaceAll(FullReport(), "| 0,690304 |", "| 0,,690304 |"); },
-                    NotReport(NotReportReason::Unreadable, 10, ReportLine::Probabilities)},
+                    NotReport(NotReportReason::Unreadable, 10, ReportLineKind::Probabilities)},
         VerdictCase{"SomeOtherText", [] { return std::string("hello\r\nworld\r\n"); },
-                    NotReport(NotReportReason::Unreadable, 1, ReportLine::Heading)},
+                    NotReport(NotReportReason::Unreadable, 1, ReportLineKind::Heading)},
         VerdictCase{
             "FirstLineOnly",
             [] { return std::string("Task and Experemental Parametrs:\n"); },
@@ -321,22 +273,53 @@ INSTANTIATE_TEST_SUITE_P(
                         }
                         return text;
                     },
-                    NotReport(NotReportReason::Unreadable, 2, ReportLine::MCount)}),
+                    NotReport(NotReportReason::Unreadable, 2, ReportLineKind::MCount)}),
     [](const ::testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });
 
 // Counts that reach N exactly leave no draw outside the intervals; fewer leave the rest there.
-TEST(RecomputeReportTest, DrawsOutsideTheIntervalsAreNMinusTheCounts) {
-    ReportContents contents;
-    contents.mCount = 7;
-    contents.testCount = 100;
-    contents.counts = {60, 28, 4, 0, 0, 0};
-    contents.separator = ",";
-    const RecomputedReport report = RecomputeReport(contents);
-    EXPECT_EQ(report.run.expRes[1][0], "0,600000");
-    EXPECT_EQ(report.run.distrRes[1][6], "0,9200");
-    EXPECT_FALSE(report.check.has_value());
-    EXPECT_FALSE(report.state.ChkDone);
-    EXPECT_TRUE(report.state.ExpDone);
+TEST(OpenReportTest, DrawsOutsideTheIntervalsAreNMinusTheCounts) {
+    std::string report =
+        ReplaceAll(ReadFixture("worked_report_short.ORV"), "| 68       |", "| 60       |");
+    LabSession session(1);
+    const ReportVerdict verdict = session.OpenReport(report);
+    ASSERT_TRUE(std::holds_alternative<OpenedReport>(verdict));
+    EXPECT_EQ(session.Texts().expRes[1][0], "0,600000");
+    EXPECT_EQ(session.Texts().distrRes[1][6], "0,9200");
+    EXPECT_FALSE(session.Check().has_value());
+    EXPECT_FALSE(session.State().ChkDone);
+    EXPECT_TRUE(session.State().ExpDone);
+}
+
+// An opened report is the session's experiment from then on: its separator, its check at its
+// own a, and its report bytes; the generator goes on as if nothing was opened.
+TEST(OpenReportTest, TheReportBecomesTheSessionsExperiment) {
+    LabSession opened(20040301u);
+    LabSession untouched(20040301u);
+    const std::string report = WithSeparator(FullReport(), ".");
+    ASSERT_TRUE(std::holds_alternative<OpenedReport>(opened.OpenReport(report)));
+    EXPECT_EQ(opened.Separator(), ".");
+    EXPECT_EQ(opened.State().MCount, 7);
+    ASSERT_TRUE(opened.Check().has_value());
+    EXPECT_EQ(opened.Check()->r0Text, "0.285409793");
+    EXPECT_EQ(opened.ReportBytes("0.1"), report);
+
+    EXPECT_EQ(opened.Run(50, 1000, ","), untouched.Run(50, 1000, ","));
+}
+
+// A file that is no report, or one found cut short only when compared, leaves everything as
+// it was: the last run, its check and the separator.
+TEST(OpenReportTest, AFileThatIsNoReportChangesNothing) {
+    LabSession session(33);
+    session.Run(50, 1000, ".");
+    session.CheckHypothesis("0.05");
+    const std::string before = *session.ReportBytes("0.05");
+    for (const std::string& bytes :
+         {std::string("hello\r\n"), FullReport().substr(0, FullReport().size() - 1)}) {
+        EXPECT_TRUE(std::holds_alternative<NotAReport>(session.OpenReport(bytes)));
+        EXPECT_EQ(session.ReportBytes("0.05"), before);
+        EXPECT_EQ(session.Separator(), ".");
+        EXPECT_EQ(session.State().MCount, 50);
+    }
 }
 
 } // namespace

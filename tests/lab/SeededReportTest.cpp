@@ -1,8 +1,4 @@
-#include "ExperimentRun.h"
-#include "FormatReport.h"
-#include "HypothesisCheck.h"
-#include "LotteryGenerator.h"
-#include "ReportOfRun.h"
+#include "LabSession.h"
 
 #include "ReportTestSupport.h"
 
@@ -45,14 +41,12 @@ constexpr SeededRun kRuns[] = {
 };
 
 std::string ReportOf(const SeededRun& run) {
-    ExperimentState state;
-    LotteryGenerator generator(run.seed);
-    const RunTexts texts = RunExperiment(state, run.m, run.n, generator, run.separator);
-    std::optional<CheckOutcome> check;
+    LabSession session(run.seed);
+    session.Run(run.m, run.n, run.separator);
     if (run.check) {
-        check = CheckHypothesis(state, run.rejectText, run.separator);
+        session.CheckHypothesis(run.rejectText);
     }
-    return FormatReport(state, ReportOfRun(texts, check, run.rejectText));
+    return *session.ReportBytes(run.rejectText);
 }
 
 TEST(SeededReportTest, EveryByteAsWrittenOnTheX87) {

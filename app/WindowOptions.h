@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+namespace orvenna {
+
+// What `orvenna` was started with: a seed for a lab that every student can repeat, and the
+// report a file manager hands it.
+struct WindowOptions {
+    std::optional<std::uint32_t> seed; // none: the clock's seconds
+    std::optional<QString> file;       // a report to open once the window is shown
+    bool help = false;
+    bool version = false;
+};
+
+// Why the arguments were refused, in one line.
+struct WindowOptionsError {
+    QString message;
+};
+
+// Reads the program's arguments, its own name first. --help and --version win over the rest.
+std::variant<WindowOptions, WindowOptionsError> ParseWindowOptions(const QStringList& arguments);
+
+// What --help prints, made by the parser from the options' descriptions.
+QString WindowUsage();
+
+} // namespace orvenna

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace orvenna {
+
+// The values that the lab's programs take on their command lines, each read strictly (digits
+// only: a sign, blanks, a fraction or an exponent make a text no whole number) and checked
+// against the lab's own limits. A refusal is one line that names the option and the text.
+struct ValueError {
+    std::string message;
+};
+
+template <typename Value> using ReadValue = std::variant<Value, ValueError>;
+
+ReadValue<std::int32_t> ReadMCountOption(std::string_view option, std::string_view text);
+ReadValue<std::int32_t> ReadTestCountOption(std::string_view option, std::string_view text);
+ReadValue<std::uint32_t> ReadSeedOption(std::string_view option, std::string_view text);
+// The decimal separator stands inside every number text and inside the rejection probability
+// that is read back: a digit, a sign, an exponent mark or a blank there would make "0" + C + "1"
+// read as another number, and a control character would break the report's lines.
+ReadValue<std::string> ReadSeparatorOption(std::string_view option, std::string_view text);
+
+// The text between single quotes, with control characters spelled out (\r, \n, \t, \xHH) so that
+// a message about it stays on one line.
+std::string Quoted(std::string_view text);
+
+} // namespace orvenna

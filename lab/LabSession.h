@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ChartDrawing.h"
+#include "ChartMode.h"
+#include "CompareReport.h"
+#include "ExperimentLimits.h"
+#include "ExperimentRun.h"
+#include "ExperimentState.h"
+#include "HypothesisCheck.h"
+#include "LotteryGenerator.h"
+#include "ReadReport.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace orvenna {
+
+// A saved report taken into a session: what it says, and how its file compares with the report
+// its own numbers make.
+struct OpenedReport {
+    ReportContents contents;
+    std::optional<LineDifference> difference; // empty: consistent to the last byte
+    bool lfLineEnds = false;                  // some lines end in LF alone; no edit
+};
+
+using ReportVerdict = std::variant<OpenedReport, NotAReport>;
+
+// One experiment as a user drives it, the same behind every face: the window, orvenna-report and
+// the page each hold one session, hand it what the user did and show the texts it returns.
+// It keeps what the window knows: the state, the generator seeded once, the texts of the last
+// run and check, and the decimal separator those texts were written with.
+class LabSession {
+public:
+    // The window's creation: the one seeding of the generator, and M and N as its controls
+    // hold them; no run has been made.
+    explicit LabSession(std::uint32_t seed, std::int32_t m = kStartMCount,
+                        std::int32_t n = kStartTestCount);
+
+    const ExperimentState& State() const { return state_; }
+    // The texts of the last run's result cells; empty before the first run.
+    const RunTexts& Texts() const { return texts_; }
+    // The last check since the last run, if one was made.
+    const std::optional<CheckOutcome>& Check() const { return check_; }
+    // The separator of the texts shown: the one of the last run, or of an opened report.
+    const std::string& Separator() const { return separator_; }
+
+    // The run button: N purchases at M continuing the generator, every result and its text
+    // with `separator`. The check's outputs are emptied; the check itself is the face's next
+    // step when its auto-check is on.
+    const RunTexts& Run(std::int32_t m, std::int32_t n, std::string_view separator);
+
+    // The check button, at the rejection probability typed as `rejectText`: nothing before the
+    // first run. A message about a is part of the outcome; the face shows it.
+    const CheckOutcome* CheckHypothesis(std::string_view rejectText);
+
+    // What the chart shows in a mode, from the last run (empty before it).
+    ChartDrawing Chart(ChartMode mode) const;
+
+    // The bytes the save button writes: the texts shown, with the rejection probability as its
+    // box holds it now; nothing before the first run.
+    std::optional<std::string> ReportBytes(std::string_view rejectText) const;
+
+    // Reads a saved report and, when it is one, takes it in as if its run and check had just
+    // been made here: its M, N and counts, its separator, its a. The report is made again from
+    // those and compared with the file. A file that is no report leaves the session as it was.
+    ReportVerdict OpenReport(std::string_view bytes);
+
+private:
+    // Every run ends here, whether its counts were drawn or read from a report.
+    void Tabulate(const AbsFreq& counts);
+
+    ExperimentState state_;
+    LotteryGenerator generator_;
+    RunTexts texts_;
+    std::optional<CheckOutcome> check_;
+    std::string separator_ = ",";
+};
+
+} // namespace orvenna

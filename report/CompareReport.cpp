@@ -1,0 +1,41 @@
+#include "CompareReport.h"
+
+#include "ReadReport.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace orvenna {
+
+ReportComparison CompareWithReport(std::string_view fileBytes, std::string_view reportBytes) {
+    ReportComparison comparison;
+    const std::vector<FileLine> found = SplitFileLines(fileBytes);
+    const std::vector<FileLine> expected = SplitFileLines(reportBytes);
+    comparison.lfLineEnds = std::any_of(found.begin(), found.end(), [](const FileLine& line) {
+        return line.terminated && !line.crlf;
+    });
+
+    const std::size_t common = std::min(found.size(), expected.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (found[i].text == expected[i].text && found[i].terminated) {
+            continue;
+        }
+        // The file's last bytes, cut short in the middle of a line: it was truncated there.
+        if (!found[i].terminated && expected[i].text.starts_with(found[i].text)) {
+            comparison.truncatedBefore = static_cast<int>(i) + 1;
+            return comparison;
+        }
+        comparison.difference = LineDifference{static_cast<int>(i) + 1, std::string(found[i].text),
+                                               std::string(expected[i].text)};
+        return comparison;
+    }
+    if (found.size() < expected.size()) {
+        comparison.truncatedBefore = static_cast<int>(found.size()) + 1;
+    } else if (found.size() > expected.size()) {
+        comparison.difference = LineDifference{static_cast<int>(common) + 1,
+                                               std::string(found[common].text), std::nullopt};
+    }
+    return comparison;
+}
+
+} // namespace orvenna

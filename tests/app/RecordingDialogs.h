@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "Main_Form.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace orvenna::testing_support {
+
+// Stands in for the window's dialogs: records every message and answers every question with
+// what the test has set (by default: cancelled).
+class RecordingDialogs : public Dialogs {
+public:
+    QStringList messages;
+    QList<PictureKind> picturesAsked;
+    // Runs after a message is recorded, as if the user did something while the box was up.
+    std::function<void(const QString& text)> onMessage;
+    std::function<QString()> reportSaveName = [] { return QString(); };
+    std::function<QString()> reportOpenName = [] { return QString(); };
+    QString pictureSaveName;
+
+    void ShowMessage(const QString& text) override {
+        messages.append(text);
+        if (onMessage) {
+            onMessage(text);
+        }
+    }
+    QString AskReportSaveName() override { return reportSaveName(); }
+    QString AskReportOpenName() override { return reportOpenName(); }
+    QString AskPictureSaveName(PictureKind kind) override {
+        picturesAsked.append(kind);
+        return pictureSaveName;
+    }
+};
+
+// Gives the window a recording stand-in for its dialogs; the window owns it.
+inline RecordingDialogs& RecordDialogsOf(TMainForm& window) {
+    auto dialogs = std::make_unique<RecordingDialogs>();
+    RecordingDialogs& recording = *dialogs;
+    window.SetDialogs(std::move(dialogs));
+    return recording;
+}
+
+} // namespace orvenna::testing_support

@@ -1,0 +1,184 @@
+#include "WindowOptions.h"
+
+#include "ReportTestSupport.h"
+#include "WindowFixture.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace orvenna {
+namespace {
+
+using testing_support::ReadAll;
+using testing_support::RecordDialogsOf;
+
+struct OptionsCase {
+    const char* name;
+    QStringList arguments;
+    std::optional<std::uint32_t> seed;
+    std::optional<QString> file;
+    std::optional<QString> error;
+};
+
+void PrintTo(const OptionsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WindowOptionsTest : public testing::TestWithParam<OptionsCase> {};
+
+TEST_P(WindowOptionsTest, ReadTheArguments) {
+    const OptionsCase& c = GetParam();
+    QStringList arguments = {QStringLiteral("orvenna")};
+    arguments.append(c.arguments);
+    const auto parsed = ParseWindowOptions(arguments);
+    if (c.error) {
+        ASSERT_TRUE(std::holds_alternative<WindowOptionsError>(parsed));
+        EXPECT_EQ(std::get<WindowOptionsError>(parsed).message, *c.error);
+        return;
+    }
+    ASSERT_TRUE(std::holds_alternative<WindowOptions>(parsed))
+        << std::get<WindowOptionsError>(parsed).message.toStdString();
+    const WindowOptions& options = std::get<WindowOptions>(parsed);
+    EXPECT_EQ(options.seed, c.seed);
+    EXPECT_EQ(options.file, c.file);
+    EXPECT_FALSE(options.help);
+    EXPECT_FALSE(options.version);
+}
+
+const QString kSeedRange =
+    QStringLiteral("--seed must be a whole number from 0 to 4294967295, not ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowOptionsTest,
+    testing::Values(OptionsCase{"Nothing", {}, std::nullopt, std::nullopt, std::nullopt},
+                    OptionsCase{"Seed",
+                                {QStringLiteral("--seed"), QStringLiteral("33")},
+                                33u,
+                                std::nullopt,
+                                std::nullopt},
+                    OptionsCase{"SeedAfterEquals",
+                                {QStringLiteral("--seed=4294967295")},
+                                4294967295u,
+                                std::nullopt,
+                                std::nullopt},
+                    OptionsCase{"ReportFile",
+                                {QStringLiteral("lab.ORV")},
+                                std::nullopt,
+                                QStringLiteral("lab.ORV"),
+                                std::nullopt},
+                    OptionsCase{
+                        "SeedAndFile",
+                        {QStringLiteral("a.ORV"), QStringLiteral("--seed"), QStringLiteral("0")},
+                        0u,
+                        QStringLiteral("a.ORV"),
+                        std::nullopt},
+                    OptionsCase{"FileNamedLikeAnOption",
+                                {QStringLiteral("--"), QStringLiteral("--seed")},
+                                std::nullopt,
+                                QStringLiteral("--seed"),
+                                std::nullopt},
+                    OptionsCase{"SeedAboveRange",
+                                {QStringLiteral("--seed"), QStringLiteral("4294967296")},
+                                std::nullopt,
+                                std::nullopt,
+                                kSeedRange + QStringLiteral("'4294967296'")},
+                    OptionsCase{"SeedNotANumber",
+                                {QStringLiteral("--seed=abc")},
+                                std::nullopt,
+                                std::nullopt,
+                                kSeedRange + QStringLiteral("'abc'")},
+                    OptionsCase{"SeedWithoutValue",
+                                {QStringLiteral("--seed")},
+                                std::nullopt,
+                                std::nullopt,
+                                QStringLiteral("Missing value after '--seed'.")},
+                    OptionsCase{"SeedTwice",
+                                {QStringLiteral("--seed=1"), QStringLiteral("--seed=2")},
+                                std::nullopt,
+                                std::nullopt,
+                                QStringLiteral("option --seed is given more than once")},
+                    OptionsCase{"TwoFiles",
+                                {QStringLiteral("a.ORV"), QStringLiteral("b.ORV")},
+                                std::nullopt,
+                                std::nullopt,
+                                QStringLiteral("unexpected argument 'b.ORV'")},
+                    OptionsCase{"UnknownOption",
+                                {QStringLiteral("--colour")},
+                                std::nullopt,
+                                std::nullopt,
+                                QStringLiteral("Unknown option 'colour'.")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowOptionsHelpTest, HelpAndVersionWinOverTheRest) {
+    for (const char* option : {"--help", "-h", "--version", "-v"}) {
+        const auto parsed = ParseWindowOptions(
+            {QStringLiteral("orvenna"), QStringLiteral("--seed=x"), QString::fromLatin1(option)});
+        ASSERT_TRUE(std::holds_alternative<WindowOptions>(parsed)) << option;
+        const bool help = option[1] == 'h' || option[2] == 'h';
+        EXPECT_EQ(std::get<WindowOptions>(parsed).help, help) << option;
+        EXPECT_EQ(std::get<WindowOptions>(parsed).version, !help) << option;
+    }
+    for (const char* option : {"--seed <S>", "[FILE]", "--version"}) {
+        EXPECT_TRUE(WindowUsage().contains(QString::fromLatin1(option))) << option;
+    }
+}
+
+// The program as a user starts it, with a runtime folder of its own so that Qt has nothing
+// to say about the environment.
+class WindowProgram : public QProcess {
+public:
+    explicit WindowProgram(const QStringList& arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        setProcessEnvironment(environment);
+        start(QStringLiteral(ORVENNA_WINDOW_PROGRAM), arguments);
+    }
+
+private:
+    QTemporaryDir runtime_;
+};
+
+// The program itself: --version and --help answer on standard output without a window.
+TEST(WindowProgramTest, VersionAndHelpPrintAndEnd) {
+    const struct {
+        const char* option;
+        QString starts;
+    } kCases[] = {{"--version", QStringLiteral("orvenna " ORVENNA_VERSION "\n")},
+                  {"--help", QStringLiteral("Usage: ")}};
+    for (const auto& c : kCases) {
+        WindowProgram program({QString::fromLatin1(c.option)});
+        ASSERT_TRUE(program.waitForFinished(30000)) << c.option;
+        EXPECT_EQ(program.exitCode(), 0) << c.option;
+        EXPECT_TRUE(QString::fromLocal8Bit(program.readAllStandardOutput()).startsWith(c.starts))
+            << c.option;
+    }
+    WindowProgram refused({QStringLiteral("--seed=-1")});
+    ASSERT_TRUE(refused.waitForFinished(30000));
+    EXPECT_EQ(refused.exitCode(), 2);
+    EXPECT_EQ(QString::fromLocal8Bit(refused.readAllStandardError()),
+              QStringLiteral("orvenna: --seed must be a whole number from 0 to 4294967295, not "
+                             "'-1'\n"));
+}
+
+// A teacher hands out a seed: the window's first run with it is the run orvenna-report makes
+// with that seed. Seed 33 gives the worked report, checked by hand.
+TEST(WindowSeedTest, FirstRunOfASeedIsTheWorkedRunOfThatSeed) {
+    const testing_support::ScopedLocale comma(QLocale(QLocale::Russian, QLocale::Russia));
+    TMainForm window(nullptr, 33u);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("seed33.ORV"));
+    RecordDialogsOf(window).reportSaveName = [&path] { return path; };
+    window.show();
+    for (const char* button : {"spbtnExpRun", "spbtnSavDat"}) {
+        window.findChild<QToolButton*>(QString::fromLatin1(button))->click();
+    }
+    EXPECT_EQ(ReadAll(path).toStdString(), testing_support::ReadFixture("worked_report_full.ORV"));
+}
+
+} // namespace
+} // namespace orvenna

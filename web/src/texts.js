@@ -1,0 +1,17 @@
+// The texts the core hands the page: a plain one is a string; a translatable one is its source
+// with the texts that go into its places %1, %2, ...
+
+// Puts the arguments into a pattern; arguments are not searched for places themselves.
+function fillIn(pattern, args) {
+  return pattern.replace(/%([1-9])/g, (place, digit) => {
+    const index = Number(digit) - 1;
+    return index < args.length ? args[index] : place;
+  });
+}
+
+export function shown(text) {
+  if (typeof text === 'string') {
+    return text;
+  }
+  return fillIn(text.source, text.arguments.map(shown));
+}
