@@ -27,9 +27,9 @@ inline bool AllDigits(std::string_view text) {
     return text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// Nothing unless the text has a shape JavaScript writes: "-"?, then a whole part without
-// leading zeros, a fraction that does not end in 0, and for the exponent form one digit before
-// the point and a signed exponent without leading zeros.
+// Nothing unless the text has a shape JavaScript writes: "-"?, then digits before the point
+// without leading zeros, a fraction that does not end in 0, and for the exponent form one
+// digit before the point and a signed exponent without leading zeros.
 inline std::optional<NumberText> ReadNumberText(std::string_view text) {
     NumberText number;
     if (text.starts_with('-')) {
