@@ -1,9 +1,7 @@
 #include "Json.h"
 
+#include "ShortestText.h"
 #include "Utf8.h"
-
-#include <charconv>
-#include <cmath>
 
 namespace orvenna {
 
@@ -88,15 +86,10 @@ JsonWriter& JsonWriter::String(std::string_view text) {
 }
 
 JsonWriter& JsonWriter::Number(double value) {
-    if (!std::isfinite(value)) {
-        return Null();
-    }
     BeforeValue();
-    // The shortest digits that read back as the same double, which every standard library
-    // computes alike; -0 is written as 0.
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value == 0 ? 0.0 : value);
-    text_.append(digits, written.ptr);
+    // The shortest digits that read back as the same double, in the form JavaScript writes
+    // numbers in; -0 is 0 and a value that is no finite number null.
+    text_ += ShortestText(value);
     return *this;
 }
 

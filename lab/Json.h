@@ -8,8 +8,8 @@ namespace orvenna {
 
 // Writes one JSON value as it is built, with the commas and brackets in their places. Strings
 // are UTF-8; a byte that is no UTF-8 becomes U+FFFD, so the text always parses. Numbers are
-// written in the shortest form that reads back as the same double, and a value that is no
-// finite number as null.
+// written as JavaScript writes them: the shortest digits that read back as the same double,
+// and null for a value that is no finite number.
 class JsonWriter {
 public:
     JsonWriter& BeginObject();
