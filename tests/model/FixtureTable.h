@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -47,6 +48,16 @@ inline double ParseDouble(const std::string& text) {
         throw std::invalid_argument("not a number: '" + text + "'");
     }
     return value;
+}
+
+// Sixteen hexadecimal digits, as the bit fixtures write a double's bits.
+inline std::uint64_t ParseHexBits(const std::string& text) {
+    std::uint64_t bits = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bits, 16);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw std::invalid_argument("not hexadecimal bits: '" + text + "'");
+    }
+    return bits;
 }
 
 } // namespace orvenna::testing_support
