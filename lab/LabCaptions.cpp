@@ -23,7 +23,11 @@ std::string_view DecisionCaption(bool accepted) {
 }
 
 std::string DefaultRejectText(std::string_view separator) {
-    return "0" + std::string(separator) + "1";
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string when it
+    // inlines it at -O3.
+    std::string text = "0";
+    text.append(separator).append("1");
+    return text;
 }
 
 std::vector<GridHeading> ExpResHeadings() {
@@ -46,7 +50,9 @@ std::vector<GridHeading> DistrResHeadings() {
                                          {0, 3, "|F(y)-F*(y)|:"},
                                          {1, 0, "(-%,0]"}};
     for (int k = 1; k < kIntervalCount - 1; ++k) {
-        headings.push_back({k + 1, 0, "(" + std::to_string(k - 1) + "," + std::to_string(k) + "]"});
+        std::string interval = "(";
+        interval.append(std::to_string(k - 1)).append(",").append(std::to_string(k)).append("]");
+        headings.push_back({k + 1, 0, interval});
     }
     headings.push_back({kIntervalCount, 0, "(5,+%)"});
     return headings;

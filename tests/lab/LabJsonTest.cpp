@@ -39,8 +39,9 @@ RunTexts DistinctRunTexts() {
     for (std::size_t column = 0; column < texts.statVals.size(); ++column) {
         texts.statVals[column] = CellName('s', column);
     }
-    texts.maxFreqDif = "A";
-    texts.maxDistrDif = "B";
+    // Assigned, not set from a literal: GCC 12 warns falsely (-Wrestrict) there at -O3.
+    texts.maxFreqDif.assign(1, 'A');
+    texts.maxDistrDif.assign(1, 'B');
     return texts;
 }
 
