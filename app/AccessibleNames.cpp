@@ -1,5 +1,7 @@
 #include "AccessibleNames.h"
 
+#include "ControlNames.h"
+#include "ShownText.h"
 #include "ui_Main_Form.h"
 
 #include <QAccessibleWidget>
@@ -42,9 +44,14 @@ bool IsHeading(const QTableWidgetItem* item) {
     return item != nullptr && !item->flags().testFlag(Qt::ItemIsSelectable);
 }
 
+// The name the lab gives the control, in the window's language.
+void NameAsTheLabDoes(QWidget* control) {
+    control->setAccessibleName(Shown(ControlNameOf(control->objectName().toStdString())));
+}
+
 void NameAfterCaption(QLabel* caption, QWidget* control) {
     caption->setBuddy(control);
-    control->setAccessibleName(NameFromCaption(caption->text()));
+    NameAsTheLabDoes(control);
     control->setAccessibleDescription(control->toolTip());
 }
 
@@ -135,32 +142,20 @@ void NameControlsForAssistiveTools(Ui::TMainForm& ui) {
     }
     SetAccessibleRole(ui.labDecision, QAccessible::StaticText);
 
-    ui.memTaskText->setAccessibleName(NameFromCaption(ui.gbTaskText->title()));
-    // The box beside the slider echoes its number.
-    ui.edMCount->setAccessibleName(QStringLiteral("Значение M"));
-
-    for (QAbstractButton* button : {static_cast<QAbstractButton*>(ui.rbtnPolyDistr),
-                                    static_cast<QAbstractButton*>(ui.rbtnFuncDistr),
-                                    static_cast<QAbstractButton*>(ui.chbAutoCheckD)}) {
-        button->setAccessibleName(NameFromCaption(button->text()));
+    for (QWidget* control :
+         {static_cast<QWidget*>(ui.memTaskText), static_cast<QWidget*>(ui.edMCount),
+          static_cast<QWidget*>(ui.rbtnPolyDistr), static_cast<QWidget*>(ui.rbtnFuncDistr),
+          static_cast<QWidget*>(ui.chbAutoCheckD), static_cast<QWidget*>(ui.chartGraphs)}) {
+        NameAsTheLabDoes(control);
     }
-
     // The grids are named after their group and what they hold; their cells after their
     // headings.
-    const QString experiments = NameFromCaption(ui.gbExperiments->title());
-    const struct {
-        QTableWidget* grid;
-        const char* holds;
-    } grids[] = {{ui.strgExpRes, "частоты и вероятности"},
-                 {ui.strgDistrRes, "функции распределения"},
-                 {ui.strgStatVals, "мат. ожидания и дисперсии"}};
-    for (const auto& [grid, holds] : grids) {
-        grid->setAccessibleName(experiments + QStringLiteral(": ") + QString::fromUtf8(holds));
+    for (QTableWidget* grid : {ui.strgExpRes, ui.strgDistrRes, ui.strgStatVals}) {
+        NameAsTheLabDoes(grid);
         grid->setItemPrototype(new HeadedCellItem);
     }
 
     // The chart is named once; its description follows its title.
-    ui.chartGraphs->setAccessibleName(QStringLiteral("Графики распределения"));
     SetAccessibleRole(ui.chartGraphs, QAccessible::Chart);
 
     // The gauge keeps its hint as its name; its group says what it indicates.

@@ -25,7 +25,7 @@ ChartShareMenu::ChartShareMenu(QChartView* view, WindowDialogs dialogs)
     : QObject(view), view_(view), dialogs_(std::move(dialogs)) {
     setObjectName(QStringLiteral("chartShareMenu"));
     // Ctrl+C copies the chart while it has the focus; the menu shows the same action.
-    copy_ = new QAction(QStringLiteral("Копировать график"), view);
+    copy_ = new QAction(tr("Копировать график"), view);
     copy_->setShortcut(QKeySequence::Copy);
     copy_->setShortcutContext(Qt::WidgetShortcut);
     view->addAction(copy_);
@@ -39,10 +39,8 @@ QMenu* ChartShareMenu::Menu() {
         menu_ = new QMenu(view_);
         menu_->setObjectName(QStringLiteral("chartMenu"));
         menu_->addAction(copy_);
-        menu_->addAction(QStringLiteral("Сохранить график как PNG..."), this,
-                         &ChartShareMenu::SavePng);
-        menu_->addAction(QStringLiteral("Сохранить график как SVG..."), this,
-                         &ChartShareMenu::SaveSvg);
+        menu_->addAction(tr("Сохранить график как PNG..."), this, &ChartShareMenu::SavePng);
+        menu_->addAction(tr("Сохранить график как SVG..."), this, &ChartShareMenu::SaveSvg);
     }
     return menu_;
 }
@@ -63,7 +61,7 @@ void ChartShareMenu::SavePng() {
     const QString path = dialogs_().AskPictureSaveName(PictureKind::Png);
     if (!path.isEmpty() &&
         !WriteChartPng(view_, ScreenRatio(), WithSuffix(path, PictureKind::Png))) {
-        dialogs_().ShowMessage(QStringLiteral("Не удалось сохранить график."));
+        dialogs_().ShowMessage(tr("Не удалось сохранить график."));
     }
 }
 
@@ -71,7 +69,7 @@ void ChartShareMenu::SaveSvg() {
     const QString path = dialogs_().AskPictureSaveName(PictureKind::Svg);
     if (!path.isEmpty() &&
         !WriteChartSvg(view_, view_->chart()->title(), WithSuffix(path, PictureKind::Svg))) {
-        dialogs_().ShowMessage(QStringLiteral("Не удалось сохранить график."));
+        dialogs_().ShowMessage(tr("Не удалось сохранить график."));
     }
 }
 

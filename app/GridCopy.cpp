@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTableWidget>
 
@@ -28,7 +29,7 @@ QString SelectedCellsText(const QTableWidget* grid) {
 }
 
 void AddCopyAction(QTableWidget* grid) {
-    auto* copy = new QAction(QStringLiteral("Копировать"), grid);
+    auto* copy = new QAction(QCoreApplication::translate("GridCopy", "Копировать"), grid);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(copy, &QAction::triggered, grid, [grid] {

@@ -1,6 +1,7 @@
 #include "ReportDialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 
@@ -63,8 +64,9 @@ QString ReportDialogs::AskPictureSaveName(PictureKind kind) {
     // Pictures start where reports do.
     const QString filter =
         kind == PictureKind::Png ? QStringLiteral("PNG (*.png)") : QStringLiteral("SVG (*.svg)");
-    return QFileDialog::getSaveFileName(window_, QStringLiteral("Сохранить график"), ReportFolder(),
-                                        filter);
+    return QFileDialog::getSaveFileName(
+        window_, QCoreApplication::translate("ReportDialogs", "Сохранить график"), ReportFolder(),
+        filter);
 }
 
 } // namespace orvenna

@@ -1,12 +1,15 @@
 // Renders the window after one run into a PNG file, for the README and for looking at changes
-// without a display: orvenna_screenshot FILE.png [SEED] (QT_SCALE_FACTOR=2 for a high-DPI
-// picture). The seed, 33 unless given, makes the same picture every time.
+// without a display: orvenna_screenshot FILE.png [SEED [LANG]] (QT_SCALE_FACTOR=2 for a
+// high-DPI picture). The seed, 33 unless given, makes the same picture every time; the
+// language is ru or en, by default the desktop's as the program chooses it.
 #include "CommandValues.h"
 #include "ErrorDisplay.h"
 #include "Main_Form.h"
 #include "PrintedDialogs.h"
 #include "WindowFonts.h"
+#include "WindowLanguage.h"
 
+#include <QLocale>
 #include <QPixmap>
 #include <QTest>
 #include <QToolButton>
@@ -15,13 +18,18 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
-    const auto seed = orvenna::ReadSeedOption("SEED", argc == 3 ? argv[2] : "33");
-    if ((argc != 2 && argc != 3) || std::holds_alternative<orvenna::ValueError>(seed)) {
-        std::fprintf(stderr, "usage: orvenna_screenshot FILE.png [SEED]\n");
+    const auto seed = orvenna::ReadSeedOption("SEED", argc >= 3 ? argv[2] : "33");
+    const std::optional<orvenna::Language> asked =
+        argc >= 4 ? orvenna::LanguageNamed(QString::fromLocal8Bit(argv[3])) : std::nullopt;
+    if (argc < 2 || argc > 4 || std::holds_alternative<orvenna::ValueError>(seed) ||
+        (argc == 4 && !asked)) {
+        std::fprintf(stderr, "usage: orvenna_screenshot FILE.png [SEED [ru|en]]\n");
         return 2;
     }
     orvenna::ErrorReportingApplication application(argc, argv);
     orvenna::InstallWindowFonts();
+    const orvenna::WindowLanguage language(
+        asked.value_or(orvenna::PreferredLanguage(QLocale::system().uiLanguages())));
     TMainForm window(nullptr, std::get<std::uint32_t>(seed));
     window.SetDialogs(std::make_unique<orvenna::PrintedDialogs>());
     window.show();

@@ -9,6 +9,7 @@ namespace orvenna {
 namespace {
 
 const QString kSeed = QStringLiteral("seed");
+const QString kLanguage = QStringLiteral("lang");
 
 void DescribeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
@@ -21,6 +22,11 @@ void DescribeOptions(QCommandLineParser& parser) {
         QStringLiteral("seed the generator with S, 0 to 4294967295, instead of the clock: the "
                        "first run then equals orvenna-report --seed S"),
         QStringLiteral("S")));
+    parser.addOption(QCommandLineOption(
+        kLanguage,
+        QStringLiteral("the window's language: ru (Russian) or en (English); by default the "
+                       "first of them in the desktop's languages, else Russian"),
+        QStringLiteral("LANG")));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("a saved report to open"),
                                  QStringLiteral("[FILE]"));
 }
@@ -53,6 +59,18 @@ std::variant<WindowOptions, WindowOptionsError> ParseWindowOptions(const QString
             return WindowOptionsError{QString::fromStdString(error->message)};
         }
         options.seed = std::get<std::uint32_t>(seed);
+    }
+    if (parser.isSet(kLanguage)) {
+        const QStringList languages = parser.values(kLanguage);
+        if (languages.size() > 1) {
+            return WindowOptionsError{QStringLiteral("option --lang is given more than once")};
+        }
+        options.language = LanguageNamed(languages.constFirst());
+        if (!options.language) {
+            return WindowOptionsError{
+                QStringLiteral("--lang must be ru or en, not ") +
+                QString::fromStdString(Quoted(languages.constFirst().toStdString()))};
+        }
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowLanguage.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,7 @@ namespace orvenna {
 struct WindowOptions {
     std::optional<std::uint32_t> seed; // none: the clock's seconds
     std::optional<QString> file;       // a report to open once the window is shown
+    std::optional<Language> language;  // none: the user's interface languages decide
     bool help = false;
     bool version = false;
 };

@@ -1,7 +1,10 @@
 #include "ErrorDisplay.h"
 #include "Main_Form.h"
 #include "WindowFonts.h"
+#include "WindowLanguage.h"
 #include "WindowOptions.h"
+
+#include <QLocale>
 
 #include <cstdio>
 #include <exception>
@@ -37,6 +40,8 @@ int main(int argc, char* argv[]) {
     }
 
     orvenna::InstallWindowFonts();
+    const orvenna::WindowLanguage language(
+        options.language.value_or(orvenna::PreferredLanguage(QLocale::system().uiLanguages())));
     try {
         TMainForm window(nullptr, options.seed);
         window.show();

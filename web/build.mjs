@@ -11,6 +11,7 @@ import * as esbuild from 'esbuild-wasm';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const sourceDir = join(here, 'src');
+const translationsDir = join(here, '..', 'app', 'translations');
 const artDir = join(here, '..', 'app', 'resources');
 
 const MEDIA_TYPES = { '.svg': 'image/svg+xml', '.jpg': 'image/jpeg', '.png': 'image/png' };
@@ -27,6 +28,40 @@ async function bundledScript() {
     logLevel: 'warning',
   });
   return result.outputFiles[0].text;
+}
+
+function unescapeXml(text) {
+  return text.replace(/&(lt|gt|amp|quot|apos|#x[0-9a-fA-F]+|#\d+);/g, (_, name) => {
+    const named = { lt: '<', gt: '>', amp: '&', quot: '"', apos: "'" };
+    if (named[name]) {
+      return named[name];
+    }
+    return String.fromCodePoint(name[1] === 'x' ? Number.parseInt(name.slice(2), 16) : Number(name.slice(1)));
+  });
+}
+
+// The translations the desktop window is built with, for the page: language, then context,
+// then the Russian source, to the translated text. Only finished translations are taken.
+function translations() {
+  const result = {};
+  for (const file of ['orvenna_en.ts']) {
+    const text = readFileSync(join(translationsDir, file), 'utf8');
+    const language = text.match(/<TS\b[^>]*\slanguage="(\w+)"/)[1];
+    const contexts = {};
+    for (const [, body] of text.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+      const name = unescapeXml(body.match(/<name>([\s\S]*?)<\/name>/)[1]);
+      contexts[name] ??= {};
+      const messages = body.matchAll(/<source>([\s\S]*?)<\/source>\s*<translation( type="[^"]*")?>([\s\S]*?)<\/translation>/g);
+      for (const [, source, unfinished, translation] of messages) {
+        if (!unfinished) {
+          contexts[name][unescapeXml(source)] = unescapeXml(translation);
+        }
+      }
+    }
+    result[language] = contexts;
+  }
+  // Safe inside a script element: no "</" can close it early.
+  return JSON.stringify(result).replace(/</g, '\\u003c');
 }
 
 function dataAddress(path) {
@@ -66,6 +101,7 @@ async function build(corePath, outPath) {
     style: () => readFileSync(join(sourceDir, 'page.css'), 'utf8'),
     core: () => readFileSync(corePath).toString('base64'),
     script: () => script,
+    translations,
   };
   const page = readFileSync(join(sourceDir, 'page.html'), 'utf8').replace(
     /\{\{(art:|svg:)?([^}]+)\}\}/g,

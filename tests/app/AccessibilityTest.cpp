@@ -21,7 +21,11 @@ namespace {
 
 using testing_support::WindowTest;
 
-// One row of the table of controls that the window and the page share.
+using testing_support::Lab;
+using testing_support::TestLanguage;
+
+// One row of the table of controls that the window and the page share, with the name in the
+// language the tests run in.
 struct ControlRow {
     QString id;
     QString role;
@@ -34,12 +38,13 @@ QList<ControlRow> ReadControlsTable() {
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
     QList<ControlRow> rows;
-    EXPECT_EQ(in.readLine(), QStringLiteral("id\trole\tname"));
+    EXPECT_EQ(in.readLine(), QStringLiteral("id\trole\tname\tname_en"));
+    const int nameColumn = TestLanguage() == Language::English ? 3 : 2;
     while (!in.atEnd()) {
         const QStringList fields = in.readLine().split(QLatin1Char('\t'));
-        EXPECT_EQ(fields.size(), 3) << fields.join(QLatin1Char('|')).toStdString();
-        if (fields.size() == 3) {
-            rows.append({fields[0], fields[1], fields[2]});
+        EXPECT_EQ(fields.size(), 4) << fields.join(QLatin1Char('|')).toStdString();
+        if (fields.size() == 4) {
+            rows.append({fields[0], fields[1], fields[nameColumn]});
         }
     }
     return rows;
@@ -259,23 +264,21 @@ TEST_F(AccessibilityTest, DecisionIsReadAsTheValueOfItsCaption) {
     EXPECT_EQ(AccessibleText(decision, QAccessible::Value), QString());
     Run();
     ASSERT_TRUE(window_.State().ChkDone);
-    EXPECT_EQ(AccessibleText(decision, QAccessible::Name),
-              QStringLiteral("Вывод о принятии гипотезы"));
+    EXPECT_EQ(AccessibleText(decision, QAccessible::Name), Lab("Вывод о принятии гипотезы"));
     EXPECT_EQ(AccessibleText(decision, QAccessible::Value), decision->text());
-    EXPECT_TRUE(decision->text() == QStringLiteral("ПРИНЯТО") ||
-                decision->text() == QStringLiteral("НЕ ПРИНЯТО"))
+    EXPECT_TRUE(decision->text() == Lab("ПРИНЯТО") || decision->text() == Lab("НЕ ПРИНЯТО"))
         << decision->text().toStdString();
 }
 
 TEST_F(AccessibilityTest, ChartIsDescribedByItsTitle) {
     auto* chart = Find<QChartView>("chartGraphs");
     EXPECT_EQ(AccessibleText(chart, QAccessible::Description),
-              QStringLiteral("Многоугольник Распределения / Отн. Частот"));
+              Lab("Многоугольник Распределения / Отн. Частот"));
     Run();
     QTest::mouseClick(Find<QRadioButton>("rbtnFuncDistr"), Qt::LeftButton);
     EXPECT_EQ(AccessibleText(chart, QAccessible::Description),
-              QStringLiteral("Графики Функций Распределения"));
-    EXPECT_EQ(AccessibleText(chart, QAccessible::Name), QStringLiteral("Графики распределения"));
+              Lab("Графики Функций Распределения"));
+    EXPECT_EQ(AccessibleText(chart, QAccessible::Name), Lab("Графики распределения"));
 }
 
 TEST_F(AccessibilityTest, CaptionsAreTheBuddiesOfTheirControls) {

@@ -110,7 +110,7 @@ TEST_F(KeyboardWalkTest, WholeLabByKeysSavesTheSameReportAsByMouse) {
     TabTo("rbtnPolyDistr");
     Press(Qt::Key_Down);
     EXPECT_TRUE(Find<QRadioButton>("rbtnFuncDistr")->isChecked());
-    EXPECT_EQ(window_.Graphs().Title(), QStringLiteral("Графики Функций Распределения"));
+    EXPECT_EQ(window_.Graphs().Title(), testing_support::Lab("Графики Функций Распределения"));
 
     Press(Qt::Key_S, Qt::ControlModifier);
     const QString keysPath = folder_.filePath(QStringLiteral("keys.ORV"));

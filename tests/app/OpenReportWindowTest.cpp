@@ -344,7 +344,9 @@ TEST_P(NotAReportWindowTest, SaysWhyAndLeavesTheWindowAsItWas) {
         ASSERT_TRUE(WriteAll(path, GetParam().bytes()));
     }
     OpenByKey(path);
-    EXPECT_EQ(messages_, QStringList{GetParam().message});
+    const QString reason = QCoreApplication::translate("QIODevice", "No such file or directory");
+    EXPECT_EQ(messages_,
+              QStringList{QString(GetParam().message).replace(QStringLiteral("%1"), reason)});
     EXPECT_EQ(Shown(window_), before);
     EXPECT_EQ(Chart(window_), chartBefore);
     EXPECT_EQ(window_.State().MCount, 40);
@@ -379,9 +381,9 @@ INSTANTIATE_TEST_SUITE_P(
         NotAReportCase{
             "OtherText", [] { return QByteArray("hello\n"); },
             QStringLiteral("Файл «bad.ORV» не является отчётом: в строке 1 нет заголовка отчёта.")},
+        // The system's reason, in the words of the language Qt speaks in the window.
         NotAReportCase{"Missing", nullptr,
-                       QStringLiteral("Не удалось прочитать файл «bad.ORV»: No such file or "
-                                      "directory")}),
+                       QStringLiteral("Не удалось прочитать файл «bad.ORV»: %1")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Drags `data` onto the middle of `target` and drops it there; true when both were taken.

@@ -3,6 +3,8 @@
 #include "GridCells.h"
 #include "Main_Form.h"
 #include "RecordingDialogs.h"
+#include "ShownText.h"
+#include "WindowLanguage.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -29,6 +31,12 @@ namespace orvenna::testing_support {
 
 inline constexpr std::uint32_t kTestSeed = 20040301u;
 
+// The language the window tests run in: Russian, or English where ORVENNA_TEST_LANGUAGE=en
+// (the test program installs it for all its windows).
+inline Language TestLanguage() {
+    return qgetenv("ORVENNA_TEST_LANGUAGE") == "en" ? Language::English : Language::Russian;
+}
+
 // A file's whole content; empty when it cannot be read.
 inline QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -38,6 +46,11 @@ inline QByteArray ReadAll(const QString& path) {
 inline bool WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// What the window shows for one of the lab's texts in the language the tests run in.
+inline QString Lab(const char* source) {
+    return Shown(std::string_view(source));
 }
 
 // Sets the locale whose decimal separator the window uses, for the life of one test.

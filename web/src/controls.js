@@ -161,10 +161,19 @@ export class Controls {
   }
 
   showDecision(caption, accepted) {
-    this.labDecision.textContent = caption;
+    this.showDecisionCaption(caption);
     this.labDecision.style.color = accepted ? GREEN : RED;
-    fitCaptions([this.labDecision]);
     this.cGaugeP0.querySelector('.gauge-bar').style.background = accepted ? BLUE : RED;
+  }
+
+  showDecisionCaption(caption) {
+    this.labDecision.textContent = caption;
+    fitCaptions([this.labDecision]);
+  }
+
+  // Every caption in the font that fits its place, after the page's language has changed.
+  fitAllCaptions() {
+    fitCaptions(this.document.querySelectorAll('.label, .choice, .caption'));
   }
 
   setGauge(progress) {

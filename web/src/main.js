@@ -7,7 +7,8 @@ import { OrvennaCore } from './core.js';
 import { MessageBox } from './dialogs.js';
 import { downloadReport } from './download.js';
 import { prepareMeasure } from './fit.js';
-import { shown } from './texts.js';
+import { chosenLanguage, PageLanguage } from './language.js';
+import { shown, useLanguage } from './texts.js';
 
 const NO_CORE = 'Этот браузер не смог запустить расчёты лаборатории:';
 
@@ -19,13 +20,36 @@ export function localeDecimalSeparator() {
 
 class MainForm {
   // The core comes later (see start): the page is set up while the module compiles.
-  constructor(document) {
+  constructor(document, language) {
     this.core = null;
     this.controls = new Controls(document);
     this.chart = new Chart(document.getElementById('chartGraphs'));
     this.messages = new MessageBox(document.getElementById('messageBox'));
     this.separator = localeDecimalSeparator();
     this.running = null;
+    // The core's texts on show, kept to be shown again in another language.
+    this.captions = { title: null, legend: null, decision: null };
+    language.onChange(() => this.showCaptions());
+  }
+
+  // The chart's title, the legend and the decision as the core gave them, in the page's
+  // language, and every caption fitted to its place again.
+  showCaptions() {
+    // Before the core is there, the opening fits every caption once, in the chosen language.
+    if (!this.core) {
+      return;
+    }
+    const { title, legend, decision } = this.captions;
+    if (title) {
+      this.chart.setTitle(shown(title));
+    }
+    if (legend) {
+      this.controls.setLegend(...legend.map((text) => shown(text)));
+    }
+    if (decision) {
+      this.controls.showDecisionCaption(shown(decision));
+    }
+    this.controls.fitAllCaptions();
   }
 
   FormCreate(seed) {
@@ -66,6 +90,7 @@ class MainForm {
     const m = this.controls.mCount;
     const n = this.controls.readTestCount();
     this.controls.clearCheckOutputs();
+    this.captions.decision = null;
     this.controls.showRunTexts(this.core.run(m, n));
     if (this.controls.polygonsChosen) {
       this.DrawGraphs(0);
@@ -89,6 +114,7 @@ class MainForm {
       await this.messages.show(shown(outcome.message));
     }
     this.controls.setGauge(outcome.gauge);
+    this.captions.decision = outcome.decision;
     this.controls.showDecision(shown(outcome.decision), outcome.accepted);
   }
 
@@ -107,6 +133,7 @@ class MainForm {
     if (!drawing) {
       return;
     }
+    this.captions.title = drawing.title;
     this.chart.setTitle(shown(drawing.title));
     this.chart.show(drawing);
   }
@@ -123,7 +150,8 @@ class MainForm {
     if (!button.checked) {
       return;
     }
-    const [theoretical, empirical] = this.core.chart(mode).legend.map(shown);
+    this.captions.legend = this.core.chart(mode).legend;
+    const [theoretical, empirical] = this.captions.legend.map((text) => shown(text));
     this.controls.setLegend(theoretical, empirical);
     if (this.core.expDone) {
       this.DrawGraphs(mode);
@@ -141,6 +169,19 @@ class MainForm {
     on('rbtnPolyDistr', 'change', this.rbtnPolyDistrClick);
     on('rbtnFuncDistr', 'change', this.rbtnFuncDistrClick);
     this.connectKeys(document);
+  }
+
+  // The language buttons: the page's texts change at once, its experiment stays, and the
+  // address keeps the language for the next opening.
+  connectLanguageSwitch(window, language) {
+    for (const button of window.document.querySelectorAll('#langSwitch button')) {
+      button.addEventListener('click', () => {
+        language.set(button.lang);
+        const address = new URL(window.location.href);
+        address.searchParams.set('lang', button.lang);
+        window.history.replaceState(null, '', address);
+      });
+    }
   }
 
   // The window's keys where the browser lets a page have them: F5 runs, F6 checks, Ctrl+S
@@ -191,11 +232,19 @@ function coreBytes(document) {
   return bytes;
 }
 
+function builtInTranslations(document) {
+  return JSON.parse(document.getElementById('orvenna-translations').textContent);
+}
+
 async function start(window) {
   const { document } = window;
   // Where the browser compiles the core in the background, the controls are set up meanwhile.
   const loading = OrvennaCore.load(coreBytes(document));
-  const form = new MainForm(document);
+  const language = new PageLanguage(document, builtInTranslations(document));
+  useLanguage(language);
+  const form = new MainForm(document, language);
+  language.set(chosenLanguage(window.location.search, window.navigator.languages ?? []));
+  form.connectLanguageSwitch(window, language);
   // After the controls are made: their fitting lays the page out once, and the screen's size
   // is then read from that layout rather than forcing one of the page half made.
   const main = document.getElementById('MainForm');
@@ -204,7 +253,7 @@ async function start(window) {
     form.core = await loading;
   } catch (error) {
     // Without its core the page can do nothing: it says so rather than show dead controls.
-    await form.messages.show(`${NO_CORE} ${error?.message ?? error}`);
+    await form.messages.show(`${language.translate(NO_CORE, 'Page')} ${error?.message ?? error}`);
     return;
   }
   // ?seed=S replays the run of orvenna-report --seed S.

@@ -26,12 +26,13 @@ const CHROMIUM_ROLE = {
   progressbar: 'progressbar',
 };
 
-function controlsTable() {
+// The shared table, with each control's name in the page's language.
+function controlsTable(lang) {
   const [header, ...lines] = readFileSync(CONTROLS_TABLE, 'utf8').split('\n').filter((line) => line !== '');
-  assert.deepEqual(header.split('\t'), ['id', 'role', 'name']);
+  assert.deepEqual(header.split('\t'), ['id', 'role', 'name', 'name_en']);
   return lines.map((line) => {
-    const [id, role, name] = line.split('\t');
-    return { id, role, name };
+    const [id, role, name, nameEn] = line.split('\t');
+    return { id, role, name: lang === 'en' ? nameEn : name };
   });
 }
 
@@ -65,15 +66,16 @@ async function tabOrder(page) {
   return order;
 }
 
-describe('the page for assistive technology and the keyboard', () => {
+for (const lang of ['ru', 'en']) {
+describe(`the page for assistive technology and the keyboard, in ${lang}`, () => {
   const browser = chromiumForGroup({ locale: 'ru-RU' });
 
   test('every control has the role and name of the shared table, and no two share a name', async () => {
-    const { page, errors } = await openLab(browser.context, 33);
+    const { page, errors } = await openLab(browser.context, 33, null, { lang });
     const cdp = await browser.context.newCDPSession(page);
     await cdp.send('Accessibility.enable');
     await cdp.send('DOM.enable');
-    const table = controlsTable();
+    const table = controlsTable(lang);
     assert.equal(new Set(table.map(({ name }) => name)).size, table.length);
     for (const { id, role, name } of table) {
       const node = await accessibleNode(cdp, page, id);
@@ -84,7 +86,7 @@ describe('the page for assistive technology and the keyboard', () => {
   });
 
   test('a grid cell is read with its row and column headings', async () => {
-    const { page, errors } = await openLab(browser.context, 33);
+    const { page, errors } = await openLab(browser.context, 33, null, { lang });
     await clickAndSettle(page, 'spbtnExpRun');
     const cdp = await browser.context.newCDPSession(page);
     await cdp.send('Accessibility.enable');
@@ -113,7 +115,7 @@ describe('the page for assistive technology and the keyboard', () => {
   });
 
   test('Tab reaches every control in the order of the window', async () => {
-    const { page, errors } = await openLab(browser.context, 33);
+    const { page, errors } = await openLab(browser.context, 33, null, { lang });
     assert.deepEqual(await tabOrder(page), [
       'memTaskText', 'tbMCount', 'edMCount', 'spedTestCount',
       'spbtnExpRun', 'spbtnChkDistr', 'spbtnSavDat',
@@ -134,7 +136,7 @@ describe('the page for assistive technology and the keyboard', () => {
   });
 
   test('the message box takes the focus and gives it back', async () => {
-    const { page, errors } = await openLab(browser.context, 33);
+    const { page, errors } = await openLab(browser.context, 33, null, { lang });
     await typeInto(page, 'edRejectProb', 'abc');
     await page.keyboard.press('F5');
     await page.locator('#messageBox').waitFor({ state: 'visible' });
@@ -150,7 +152,7 @@ describe('the page for assistive technology and the keyboard', () => {
     const lab = { seed: 4711, m: 23, n: 2500, alpha: '0,2' };
     const reference = referenceReport({ ...lab, separator: ',' });
 
-    const mouse = await openLab(browser.context, lab.seed);
+    const mouse = await openLab(browser.context, lab.seed, null, { lang });
     await mouse.page.locator('#tbMCount').focus();
     await moveM(mouse.page, lab.m);
     await typeInto(mouse.page, 'spedTestCount', String(lab.n));
@@ -160,7 +162,7 @@ describe('the page for assistive technology and the keyboard', () => {
     await clickAndSettle(mouse.page, 'spbtnChkDistr');
     const byMouse = await save(mouse.page);
 
-    const { page, errors } = await openLab(browser.context, lab.seed);
+    const { page, errors } = await openLab(browser.context, lab.seed, null, { lang });
     const keys = page.keyboard;
     const tabTo = async (id) => {
       for (let step = 0; step < 40; ++step) {
@@ -204,7 +206,7 @@ describe('the page for assistive technology and the keyboard', () => {
   });
 
   test('F5 runs, F6 checks and Ctrl+S saves, as in the window', async () => {
-    const { page, errors } = await openLab(browser.context, 33);
+    const { page, errors } = await openLab(browser.context, 33, null, { lang });
     await page.click('#chbAutoCheckD');
     await page.keyboard.press('F5');
     await settled(page);
@@ -220,3 +222,4 @@ describe('the page for assistive technology and the keyboard', () => {
     await page.close();
   });
 });
+}

@@ -14,14 +14,16 @@ export function pageAddress(query = '') {
   return `${pathToFileURL(PAGE_FILE).href}${query}`;
 }
 
-// One browser with its own throw-away profile; close() removes the profile too.
-export async function launchChromium({ locale = 'ru-RU' } = {}) {
+// One browser with its own throw-away profile; close() removes the profile too. The locale
+// gives the page its decimal separator and the browser's languages.
+export async function launchChromium({ locale = 'ru-RU', deviceScaleFactor = 1 } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'orvenna-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,
     headless: true,
     acceptDownloads: true,
     locale,
+    deviceScaleFactor,
     args: [
       '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',

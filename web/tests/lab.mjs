@@ -21,9 +21,10 @@ export function chromiumForGroup(options) {
   };
 }
 
-// A page of the lab seeded with `seed`, with every error it logs and every network request
-// it makes collected; `beforePage` runs in the page before any of its own script.
-export async function openLab(context, seed, beforePage = null) {
+// A page of the lab seeded with `seed`, in the language `lang` (ru or en), with every error it
+// logs and every network request it makes collected; `beforePage` runs in the page before any
+// of its own script.
+export async function openLab(context, seed, beforePage = null, { lang = 'ru' } = {}) {
   const page = await context.newPage();
   if (beforePage) {
     await page.addInitScript(beforePage);
@@ -43,7 +44,12 @@ export async function openLab(context, seed, beforePage = null) {
   });
   const downloads = [];
   page.on('download', (download) => downloads.push(download));
-  await page.goto(pageAddress(seed === undefined ? '' : `?seed=${seed}`));
+  // A language of null leaves the choice to the browser's languages.
+  const asked = new URLSearchParams(lang === null ? {} : { lang });
+  if (seed !== undefined) {
+    asked.set('seed', String(seed));
+  }
+  await page.goto(pageAddress(`?${asked}`));
   await page.waitForSelector('html[data-ready="true"]');
   return { page, errors, downloads };
 }

@@ -6,10 +6,14 @@ import { describe, test } from 'node:test';
 import { chromiumForGroup, clickAndSettle, moveM, openLab, save, shownTexts, typeInto } from './lab.mjs';
 import { referenceReport, textsOfReport } from './reference.mjs';
 
+// The page's language follows the browser's here; the separator the locale's, whatever the
+// language, so the English page with a comma is tried too.
 const LOCALES = [
-  { locale: 'ru-RU', separator: ',' },
-  { locale: 'en-US', separator: '.' },
+  { locale: 'ru-RU', separator: ',', lang: 'ru' },
+  { locale: 'en-US', separator: '.', lang: 'en' },
+  { locale: 'ru-RU', separator: ',', lang: 'en' },
 ];
+const DECISIONS = { ru: ['ПРИНЯТО', 'НЕ ПРИНЯТО'], en: ['ACCEPTED', 'REJECTED'] };
 
 // Each case: a seed, M, N, the text typed for a (none: the box keeps its "0,1"), auto-check.
 const CASES = [
@@ -22,8 +26,8 @@ const CASES = [
   { name: 'rejected at a 0<sep>5, M 2, N 5000', seed: 99, m: 2, n: 5000, alpha: '0{sep}5' },
 ];
 
-for (const { locale, separator } of LOCALES) {
-  describe(`the lab in ${locale}`, () => {
+for (const { locale, separator, lang } of LOCALES) {
+  describe(`the lab in ${locale}, ${lang}`, () => {
     const browser = chromiumForGroup({ locale });
 
     for (const testCase of CASES) {
@@ -33,7 +37,7 @@ for (const { locale, separator } of LOCALES) {
         const reference = referenceReport({ ...testCase, separator, alpha, check });
         const expected = textsOfReport(reference);
 
-        const { page, errors } = await openLab(browser.context, testCase.seed);
+        const { page, errors } = await openLab(browser.context, testCase.seed, null, { lang });
         await moveM(page, testCase.m);
         assert.equal(await page.inputValue('#edMCount'), String(testCase.m));
         await typeInto(page, 'spedTestCount', String(testCase.n));
@@ -55,7 +59,7 @@ for (const { locale, separator } of LOCALES) {
           assert.equal(shown.expR0, expected.expR0);
           assert.equal(shown.probRecv, expected.probRecv);
           assert.equal(shown.gauge, expected.gauge);
-          assert.equal(shown.decision, expected.accepted ? 'ПРИНЯТО' : 'НЕ ПРИНЯТО');
+          assert.equal(shown.decision, DECISIONS[lang][expected.accepted ? 0 : 1]);
         } else {
           assert.deepEqual([shown.expR0, shown.probRecv, shown.gauge, shown.decision], ['', '', '0', '']);
         }

@@ -70,12 +70,13 @@ function overflowingTexts() {
   return problems;
 }
 
-for (const locale of ['ru-RU', 'en-US']) {
-  describe(`the window's layout in ${locale}`, () => {
+// Each language with a locale of its own separator; English captions are the longer ones.
+for (const [locale, lang] of [['ru-RU', 'ru'], ['en-US', 'en']]) {
+  describe(`the window's layout in ${locale}, ${lang}`, () => {
     const browser = chromiumForGroup({ locale });
 
     test('each control stands at the window\'s place with its size', async () => {
-      const { page, errors } = await openLab(browser.context, 1);
+      const { page, errors } = await openLab(browser.context, 1, null, { lang });
       await page.setViewportSize({ width: 1000, height: 700 });
       const origin = await page.locator('#MainForm').boundingBox();
       for (const [id, left, top, width, height] of PLACES) {
@@ -89,7 +90,7 @@ for (const locale of ['ru-RU', 'en-US']) {
     });
 
     test('every text stays whole in its room, before and after the longest texts', async () => {
-      const { page, errors } = await openLab(browser.context, 7);
+      const { page, errors } = await openLab(browser.context, 7, null, { lang });
       assert.deepEqual(await page.evaluate(overflowingTexts), []);
       // M 1 at the largest N: five-digit counts, and R0 above 100.
       await moveM(page, 1);
@@ -123,14 +124,15 @@ describe('a small screen', () => {
     await page.close();
   });
 
-  test('opened on it, keeps every text whole in its room', async () => {
+  for (const lang of ['ru', 'en']) {
+  test(`opened on it, keeps every text whole in its room, in ${lang}`, async () => {
     // Texts fitted while the window is drawn scaled down are measured in the window's own
     // pixels, as on a large screen.
     const page = await browser.context.newPage();
     await page.setViewportSize({ width: 396, height: 600 });
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(pageAddress('?seed=7'));
+    await page.goto(pageAddress(`?seed=7&lang=${lang}`));
     await page.waitForSelector('html[data-ready="true"]');
     assert.ok((await page.locator('#MainForm').boundingBox()).width < 400);
     assert.deepEqual(await page.evaluate(overflowingTexts), []);
@@ -145,4 +147,5 @@ describe('a small screen', () => {
     assert.deepEqual(errors, []);
     await page.close();
   });
+  }
 });
