@@ -1,15 +1,18 @@
 // The checks too long for the test suite, run by hand (README): the bulk generator against
-// std::mt19937 for 10^9 words from several seeds, and the bulk reduction against % for every
-// 31-bit draw, each on every path this machine has. Prints what it checked and exits non-zero
+// std::mt19937 for 10^9 words from several seeds, the bulk reduction against % for every 31-bit
+// draw, and the bin counting against DrawClassifier::Bin for 10^8 draws per set of thresholds,
+// each on every path this build and processor have. Prints what it checked and exits non-zero
 // at the first difference.
 //
 //   orvenna_draw_checks [WORDS_PER_SEED]
 
 #include "BulkMt19937.h"
+#include "DrawClassifier.h"
 #include "DrawCounting.h"
 #include "SimdPath.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -95,6 +98,49 @@ bool CheckReduction(SimdPath path) {
     return true;
 }
 
+// Thresholds as a run has them, then 0, ties and 100001, then out of order.
+bool CheckTally(const std::vector<SimdPath>& paths) {
+    const auto start = std::chrono::steady_clock::now();
+    using Distribution = std::array<orvenna::Extended, orvenna::kIntervalCount>;
+    const Distribution distributions[] = {
+        {0, 0.6903, 0.9618, 0.998, 0.99996, 0.9999996, 1},
+        {-1, -0.5, 0.5, 0.5, 0.5, 1, 2},
+        {0.9, 0.1, 0.5, 0.3, 1.5, -0.5, 0.7},
+    };
+    constexpr std::uint64_t kDraws = std::uint64_t{1526} * kChunk; // just over 10^8
+    for (const Distribution& distribution : distributions) {
+        const orvenna::DrawClassifier classifier(distribution);
+        std::vector<orvenna::DrawTally> tallies;
+        for (const SimdPath path : paths) {
+            tallies.emplace_back(classifier, path);
+        }
+        orvenna::DrawTally::Bins expected{};
+        std::mt19937 engine(12345u);
+        std::vector<std::uint32_t> draws(kChunk);
+        for (std::uint64_t done = 0; done < kDraws; done += kChunk) {
+            for (std::uint32_t& draw : draws) {
+                draw = engine() >> 1;
+                ++expected[static_cast<std::size_t>(classifier.Bin(draw % orvenna::kGridSize))];
+            }
+            for (orvenna::DrawTally& tally : tallies) {
+                tally.Add(draws);
+            }
+        }
+        for (const orvenna::DrawTally& tally : tallies) {
+            if (tally.Counts() != expected) {
+                std::printf("tally, %s: the bins differ from DrawClassifier::Bin's\n",
+                            orvenna::NameOf(tally.Path()).data());
+                return false;
+            }
+        }
+    }
+    std::printf("tally: %llu draws per set of thresholds binned as DrawClassifier::Bin on %s "
+                "(%.1f s)\n",
+                static_cast<unsigned long long>(kDraws), PathNames(paths).c_str(),
+                SecondsSince(start));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +156,7 @@ int main(int argc, char** argv) {
     for (const SimdPath path : paths) {
         ok = CheckReduction(path) && ok;
     }
+    ok = CheckTally(paths) && ok;
     std::printf(ok ? "all equal\n" : "DIFFERENCES FOUND\n");
     return ok ? 0 : 1;
 }
