@@ -23,12 +23,16 @@ constexpr std::array<SimdPath, 5> kPreference{SimdPath::kAvx2, SimdPath::kNeon, 
                                               SimdPath::kSse2, SimdPath::kScalar};
 
 SimdPath InitialPath() {
+    // WebAssembly's core has no environment: asking WASI for one would add imports that the
+    // page answers with "not supported", and the C library would stop the core at start-up.
+#if !defined(__wasm__)
     if (const char* name = std::getenv("ORVENNA_SIMD")) {
         const std::optional<SimdPath> named = SimdPathNamed(name);
         if (named && IsAvailable(*named)) {
             return *named;
         }
     }
+#endif
     return BestSimdPath();
 }
 

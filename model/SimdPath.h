@@ -30,7 +30,7 @@ SimdPath BestSimdPath();
 
 // The path new generators and tallies take: the one the environment variable ORVENNA_SIMD
 // names (scalar, sse2, avx2, neon or simd128) when it is available, otherwise the best, until
-// SetActiveSimdPath chooses another.
+// SetActiveSimdPath chooses another. WebAssembly reads no environment.
 SimdPath ActiveSimdPath();
 
 // Makes `path` the active one if it is available; returns whether it did.
