@@ -1,14 +1,13 @@
 #pragma once
 
 #include "ExperimentState.h"
+#include "GridDivision.h"
 
 #include <cstdint>
 
 namespace orvenna {
 
-// A draw is reduced to r in 0..100000 and stands for the grid point x = r * 10^-5.
-inline constexpr std::uint32_t kGridSize = 100001;
-
+// A draw stands for the grid point of its remainder r (GridDivision.h), one draw at a time.
 inline std::uint32_t ReducedDraw(std::uint32_t draw) {
     return draw % kGridSize;
 }
@@ -39,6 +38,9 @@ public:
         return bin;
     }
 
+    // thresholds_[l]: the smallest r whose x exceeds F[l], kGridSize if none does.
+    const std::array<std::uint32_t, kIntervalCount>& Thresholds() const { return thresholds_; }
+
     // y for r, or -1 when r is not counted.
     int ValueOf(std::uint32_t r) const {
         const int bin = Bin(r);
@@ -46,7 +48,6 @@ public:
     }
 
 private:
-    // thresholds_[l]: the smallest r whose x exceeds F[l], kGridSize if none does.
     std::array<std::uint32_t, kIntervalCount> thresholds_{};
 };
 

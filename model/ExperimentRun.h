@@ -1,12 +1,16 @@
 #pragma once
 
 #include "DrawClassifier.h"
+#include "DrawCounting.h"
 #include "ExperimentState.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace orvenna {
 
@@ -33,16 +37,44 @@ void StartRun(ExperimentState& state, std::int32_t m, std::int32_t n);
 // Derives P*(i), F*, A, B and the moments from the counts of a started run, and their texts.
 RunTexts TabulateRun(ExperimentState& state, const AbsFreq& counts, std::string_view separator);
 
+// A draw source that can also hand out many draws at once, each the one a call would give.
+template <typename Source>
+concept BulkDrawSource = requires(Source& source, std::span<std::uint32_t> draws) {
+    source.Fill(draws);
+};
+
+// The draws of a bulk source pass through one block on the stack, so a run's memory is the
+// same whatever N.
+inline constexpr std::size_t kDrawBlock = 4096;
+
 // One whole run: N draws of `draw` (each a uniform integer in 0..2147483647), counted by the
 // interval of y their grid point falls in. A draw in no interval still counts among the N.
+// A bulk source is drawn from and counted a block at a time; any other one draw at a time.
+// Both count every draw alike.
 template <typename DrawSource>
 RunTexts RunExperiment(ExperimentState& state, std::int32_t m, std::int32_t n, DrawSource&& draw,
                        std::string_view separator) {
     StartRun(state, m, n);
     const DrawClassifier classifier(state.DistrTheor);
     std::array<std::int32_t, DrawClassifier::kBinCount> bins{};
-    for (std::int32_t t = 0; t < n; ++t) {
-        ++bins[static_cast<std::size_t>(classifier.Bin(ReducedDraw(draw())))];
+    if constexpr (BulkDrawSource<std::remove_reference_t<DrawSource>>) {
+        DrawTally tally(classifier);
+        std::array<std::uint32_t, kDrawBlock> block;
+        for (std::int32_t done = 0; done < n;) {
+            const auto size = std::min(static_cast<std::size_t>(n - done), block.size());
+            const std::span<std::uint32_t> draws(block.data(), size);
+            draw.Fill(draws);
+            tally.Add(draws);
+            done += static_cast<std::int32_t>(size);
+        }
+        const DrawTally::Bins counted = tally.Counts();
+        for (std::size_t b = 0; b < bins.size(); ++b) {
+            bins[b] = static_cast<std::int32_t>(counted[b]); // at most N
+        }
+    } else {
+        for (std::int32_t t = 0; t < n; ++t) {
+            ++bins[static_cast<std::size_t>(classifier.Bin(ReducedDraw(draw())))];
+        }
     }
     AbsFreq counts{};
     for (std::size_t i = 0; i < counts.size(); ++i) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "BulkMt19937.h"
+
 #include <cstdint>
-#include <random>
+#include <span>
 
 namespace orvenna {
 
@@ -16,8 +18,16 @@ public:
     // The engine's 32 random bits less the lowest: a 31-bit draw.
     std::uint32_t operator()() { return static_cast<std::uint32_t>(engine_() >> 1); }
 
+    // The next draws.size() draws, the same as that many calls.
+    void Fill(std::span<std::uint32_t> draws) {
+        engine_.Fill(draws);
+        for (std::uint32_t& draw : draws) {
+            draw >>= 1;
+        }
+    }
+
 private:
-    std::mt19937 engine_;
+    BulkMt19937 engine_;
 };
 
 } // namespace orvenna

@@ -1,6 +1,5 @@
 #include "DrawClassifier.h"
 #include "ExperimentRun.h"
-#include "LotteryGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -95,17 +94,6 @@ TEST(DrawClassifierTest, EmptyIntervalsOfAFlatFunctionCountNothing) {
     for (std::uint32_t r = 0; r < kGridSize; ++r) {
         ASSERT_EQ(classifier.ValueOf(r), IntervalOf(distr, GridPoint(r))) << "r = " << r;
     }
-}
-
-TEST(LotteryGeneratorTest, DrawsAreTheEngineOutputLessItsLowestBit) {
-    // The standard fixes the 10000th output of a default-seeded mt19937: 4123659995.
-    LotteryGenerator generator(5489u);
-    std::uint32_t draw = 0;
-    for (int i = 0; i < 10000; ++i) {
-        draw = generator();
-        ASSERT_LE(draw, LotteryGenerator::kMaxDraw);
-    }
-    EXPECT_EQ(draw, 4123659995u >> 1);
 }
 
 } // namespace

@@ -2,11 +2,16 @@
 #include "FedDraws.h"
 #include "LotteryGenerator.h"
 
+#include "SimdPathsUnderTest.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace orvenna {
 namespace {
 
+using testing_support::FedBulkDraws;
 using testing_support::FedDraws;
 using Row6 = std::array<std::string, 6>;
 using Row7 = std::array<std::string, 7>;
@@ -155,6 +160,94 @@ TEST(ExperimentRunTest, SameTheoryDifferentSamples) {
     EXPECT_EQ(first.distrRes[0], second.distrRes[0]);
     EXPECT_NE(first.expRes[0], second.expRes[0]);
 }
+
+static_assert(BulkDrawSource<LotteryGenerator>);
+static_assert(BulkDrawSource<FedBulkDraws>);
+static_assert(!BulkDrawSource<FedDraws>);
+
+// Draws one at a time straight from the standard's engine: what a bulk run must count alike.
+class StdDraws {
+public:
+    explicit StdDraws(std::uint32_t seed) : engine_(seed) {}
+    std::uint32_t operator()() { return engine_() >> 1; }
+
+private:
+    std::mt19937 engine_;
+};
+
+void ExpectSameTexts(const RunTexts& actual, const RunTexts& expected) {
+    EXPECT_EQ(actual.expRes, expected.expRes);
+    EXPECT_EQ(actual.distrRes, expected.distrRes);
+    EXPECT_EQ(actual.statVals, expected.statVals);
+    EXPECT_EQ(actual.maxFreqDif, expected.maxFreqDif);
+    EXPECT_EQ(actual.maxDistrDif, expected.maxDistrDif);
+}
+
+class BulkRunTest : public testing::TestWithParam<SimdPath> {};
+
+TEST_P(BulkRunTest, CountsAsOneDrawAtATimeFromTheStandardEngine) {
+    const testing_support::ScopedActivePath use(GetParam());
+    struct Case {
+        const char* name;
+        std::int32_t m;
+        std::int32_t n;
+        std::uint32_t seed;
+    };
+    // N on both sides of a block's end, and the largest N.
+    const Case cases[] = {
+        {"NoDraws", 7, 0, 1u},
+        {"OneDraw", 50, 1, 5u},
+        {"BlockLessOne", 7, 4095, 12u},
+        {"WholeBlock", 13, 4096, 99u},
+        {"BlockAndOne", 50, 4097, 7u},
+        {"ManyBlocks", 95, 20000, 42u},
+        {"Largest", 1, 100000, 4294967295u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExperimentState bulkState;
+        ExperimentState oneState;
+        LotteryGenerator bulk(c.seed);
+        StdDraws one(c.seed);
+        ExpectSameTexts(RunExperiment(bulkState, c.m, c.n, bulk, ","),
+                        RunExperiment(oneState, c.m, c.n, one, ","));
+        EXPECT_EQ(bulkState.ProbExp, oneState.ProbExp);
+        // Each run takes exactly N draws, so the next run continues alike.
+        ExpectSameTexts(RunExperiment(bulkState, 7, 3000, bulk, ","),
+                        RunExperiment(oneState, 7, 3000, one, ","));
+        EXPECT_EQ(bulk(), one());
+    }
+}
+
+TEST_P(BulkRunTest, ChosenDrawsCountAsOneAtATime) {
+    const testing_support::ScopedActivePath use(GetParam());
+    // M = 7's first interval ends between r = 69030 and 69031; r = 0 and r = 100000 count in no
+    // interval there. Then enough draws for a second block.
+    std::vector<std::uint32_t> values = {0u,
+                                         1u,
+                                         69030u,
+                                         69031u,
+                                         100000u,
+                                         100001u,
+                                         2147483647u,
+                                         21474u * kGridSize - 1,
+                                         21474u * kGridSize};
+    std::mt19937 engine(5u);
+    while (values.size() < kDrawBlock + 7) {
+        values.push_back(engine() >> 1);
+    }
+    const auto n = static_cast<std::int32_t>(values.size());
+    ExperimentState bulkState;
+    ExperimentState oneState;
+    FedBulkDraws bulk(values);
+    FedDraws one(values);
+    ExpectSameTexts(RunExperiment(bulkState, 7, n, bulk, "."),
+                    RunExperiment(oneState, 7, n, one, "."));
+    EXPECT_EQ(bulk.used(), values.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BulkRunTest, testing::ValuesIn(AvailableSimdPaths()),
+                         testing_support::PathName);
 
 } // namespace
 } // namespace orvenna

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -20,9 +21,24 @@ public:
 
     std::size_t used() const { return next_; }
 
-private:
+protected:
     std::vector<std::uint32_t> draws_;
     std::size_t next_ = 0;
+};
+
+// The same chosen values, handed out many at a time as a run takes them from a bulk source.
+class FedBulkDraws : public FedDraws {
+public:
+    using FedDraws::FedDraws;
+
+    void Fill(std::span<std::uint32_t> draws) {
+        if (draws.size() > draws_.size() - next_) {
+            throw std::logic_error("the run asked for more draws than N");
+        }
+        for (std::uint32_t& draw : draws) {
+            draw = draws_[next_++];
+        }
+    }
 };
 
 } // namespace orvenna::testing_support
