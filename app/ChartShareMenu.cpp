@@ -41,8 +41,19 @@ QMenu* ChartShareMenu::Menu() {
         menu_->addAction(copy_);
         menu_->addAction(tr("Сохранить график как PNG..."), this, &ChartShareMenu::SavePng);
         menu_->addAction(tr("Сохранить график как SVG..."), this, &ChartShareMenu::SaveSvg);
+        if (!items_.isEmpty()) {
+            menu_->addSeparator();
+            menu_->addActions(items_);
+        }
     }
     return menu_;
+}
+
+void ChartShareMenu::AddItem(QAction* item) {
+    items_.append(item);
+    if (menu_ != nullptr) {
+        menu_->addAction(item);
+    }
 }
 
 void ChartShareMenu::ShowMenu(const QPoint& place) {

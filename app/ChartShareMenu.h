@@ -27,6 +27,8 @@ public:
     ChartShareMenu(QChartView* view, WindowDialogs dialogs);
 
     QMenu* Menu();
+    // An item of the lab's own, after a separator below the chart's items.
+    void AddItem(QAction* item);
     void CopyPicture();
     void SavePng();
     void SaveSvg();
@@ -38,6 +40,7 @@ private:
     QChartView* view_;
     QAction* copy_;
     QMenu* menu_ = nullptr;
+    QList<QAction*> items_;
     WindowDialogs dialogs_;
 };
 

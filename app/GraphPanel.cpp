@@ -1,5 +1,6 @@
 #include "GraphPanel.h"
 
+#include "LabAxis.h"
 #include "ShownText.h"
 #include "TextFit.h"
 
@@ -105,23 +106,7 @@ void GraphPanel::Show(const ChartDrawing& drawing) {
     };
     series1_->replace(points(drawing.theoretical));
     series2_->replace(points(drawing.empirical));
-    SetAxes(drawing.x, drawing.y);
-}
-
-void GraphPanel::SetAxes(const ChartAxis& x, const ChartAxis& y) {
-    axisX_->setRange(x.low, x.high);
-    axisX_->setTickCount(static_cast<int>(x.labels.size()));
-    // A category axis puts each label at its own value: the ticks the lab chose, evenly spread.
-    for (const QString& label : axisY_->categoriesLabels()) {
-        axisY_->remove(label);
-    }
-    axisY_->setStartValue(y.low);
-    const auto ticks = static_cast<double>(std::max<std::size_t>(y.labels.size(), 2) - 1);
-    for (std::size_t i = 0; i < y.labels.size(); ++i) {
-        axisY_->append(Utf8(y.labels[i]),
-                       y.low + (y.high - y.low) * static_cast<double>(i) / ticks);
-    }
-    axisY_->setRange(y.low, y.high);
+    SetLabAxes(axisX_, axisY_, drawing.x, drawing.y);
 }
 
 } // namespace orvenna

@@ -32,7 +32,6 @@ public:
 
 private:
     void SetTitle(const QString& title);
-    void SetAxes(const ChartAxis& x, const ChartAxis& y);
 
     QChartView* view_;
     QChart* chart_;

@@ -171,8 +171,9 @@ void TMainForm::AddKeyboardAccess() {
     }
     ui_->cGaugeP0->setAccessibleName(ui_->cGaugeP0->toolTip());
     orvenna::LetTheKeyboardReachEverything(*ui_);
-    new orvenna::ChartShareMenu(ui_->chartGraphs,
-                                [this]() -> orvenna::Dialogs& { return *dialogs_; });
+    auto* chartMenu = new orvenna::ChartShareMenu(
+        ui_->chartGraphs, [this]() -> orvenna::Dialogs& { return *dialogs_; });
+    views_ = new orvenna::LabViewsAccess(this, ui_->gbPiterson, chartMenu, session_);
 }
 
 void TMainForm::ConnectHandlers() {
@@ -255,6 +256,7 @@ void TMainForm::spbtnExpRunClick() {
     if (ui_->chbAutoCheckD->isChecked()) {
         spbtnChkDistrClick();
     }
+    views_->Follow();
 }
 
 void TMainForm::ShowRunTexts() {
@@ -309,6 +311,7 @@ void TMainForm::spbtnChkDistrClick() {
     if (outcome != nullptr) {
         ShowCheckOutcome(*outcome);
     }
+    views_->Follow();
 }
 
 void TMainForm::ShowCheckOutcome(const orvenna::CheckOutcome& outcome) {
@@ -362,6 +365,7 @@ bool TMainForm::OpenReport(const QString& path) {
     }
     const auto& report = std::get<orvenna::OpenedReport>(verdict);
     ShowOpenedReport(report);
+    views_->Follow();
     QStringList remarks;
     for (const orvenna::LabText& remark : orvenna::OpenedReportRemarks(report)) {
         remarks.append(Shown(remark));

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "GraphPanel.h"
 #include "LabSession.h"
+#include "LabViewsAccess.h"
 
 #include <QString>
 #include <QWidget>
@@ -37,6 +38,8 @@ public:
 
     const orvenna::ExperimentState& State() const { return session_.State(); }
     const orvenna::GraphPanel& Graphs() const { return graphs_; }
+    // The second window, with the check in detail and the help; made when first opened.
+    orvenna::LabViewsAccess& Views() { return *views_; }
 
     // Fills the chart from the last run: 0 polygons of P(i) and P*(i), 1 the staircases of F
     // and F*; any other mode leaves the chart as it is.
@@ -75,5 +78,6 @@ private:
     orvenna::LabSession session_;
     orvenna::GraphPanel graphs_;
     std::unique_ptr<orvenna::Dialogs> dialogs_;
+    orvenna::LabViewsAccess* views_ = nullptr;
     bool centred_ = false;
 };

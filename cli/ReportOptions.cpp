@@ -85,6 +85,13 @@ constexpr std::array kRunOptions = {
                    options.outputPath = std::string(value);
                    return std::optional<std::string>();
                }},
+    OptionSpec{"--json", "",
+               "print the run, its check and the check's details as one JSON object on "
+               "standard output instead of the report (which --output still writes)",
+               [](std::string_view, std::string_view, ReportOptions& options) {
+                   options.json = true;
+                   return std::optional<std::string>();
+               }},
 };
 
 constexpr std::string_view kVerify = "--verify";

@@ -21,6 +21,7 @@ struct ReportOptions {
     bool check = true;
     std::optional<std::string> separator;
     std::optional<std::string> outputPath;
+    bool json = false;              // --json: the run and its check as JSON on standard output
     bool help = false;              // --help: print the usage and nothing else
     bool version = false;           // --version: print the version and nothing else
     bool verify = false;            // --verify: check these saved reports instead of a run

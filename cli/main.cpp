@@ -6,6 +6,7 @@
 #include "LocaleSeparator.h"
 #include "ReportFile.h"
 #include "ReportOptions.h"
+#include "ResultJson.h"
 #include "VerdictText.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,15 @@ int Report(const orvenna::ReportOptions& options) {
             PrintLine(stderr, std::string(orvenna::kReportNotWritten) + " " + path);
             return kNotWritten;
         }
+    }
+    if (options.json) {
+        if (!WriteAll(stdout, orvenna::ResultJson(session, rejectText))) {
+            PrintLine(stderr, "orvenna-report: the JSON could not be written");
+            return kNotWritten;
+        }
+        return kDone;
+    }
+    if (options.outputPath) {
         return kDone;
     }
     if (!WriteAll(stdout, report)) {

@@ -8,6 +8,10 @@ set(CMAKE_CXX_COMPILER clang++)
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_SYSROOT /usr)
+# The libraries of WebAssembly objects need LLVM's archiver for the index the linker reads;
+# binutils' ar writes none for them (package llvm).
+find_program(CMAKE_AR NAMES llvm-ar llvm-ar-19 llvm-ar-14 REQUIRED)
+find_program(CMAKE_RANLIB NAMES llvm-ranlib llvm-ranlib-19 llvm-ranlib-14 REQUIRED)
 # The checks of the compiler build a library, not a program: a program needs the page's own
 # entry points to link as the page links it.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)

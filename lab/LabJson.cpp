@@ -35,6 +35,30 @@ void WritePoints(JsonWriter& json, std::string_view name, const std::vector<Char
     json.EndArray();
 }
 
+void WriteTable(JsonWriter& json, std::string_view name, const TextTable& table) {
+    json.Key(name).BeginObject().Key("headings").BeginArray();
+    for (const LabText& heading : table.headings) {
+        WriteText(json, heading);
+    }
+    json.EndArray().Key("rows").BeginArray();
+    for (const auto& row : table.rows) {
+        json.Strings(row);
+    }
+    json.EndArray().Key("marked").BeginArray();
+    for (const bool marked : table.marked) {
+        json.Bool(marked);
+    }
+    json.EndArray().EndObject();
+}
+
+void WriteTexts(JsonWriter& json, std::string_view name, const std::vector<LabText>& texts) {
+    json.Key(name).BeginArray();
+    for (const LabText& text : texts) {
+        WriteText(json, text);
+    }
+    json.EndArray();
+}
+
 } // namespace
 
 void WriteText(JsonWriter& json, const LabText& text) {
@@ -109,6 +133,41 @@ std::string CheckJson(const CheckOutcome* outcome) {
     json.Key("accepted").Bool(outcome->accepted);
     json.Key("decision");
     WriteText(json, {DecisionCaption(outcome->accepted)});
+    json.EndObject();
+    return json.Take();
+}
+
+std::string DetailsJson(const std::optional<DetailsView>& view) {
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("title");
+    WriteText(json, {DetailsTitle()});
+    json.Key("help").BeginObject().Key("title");
+    WriteText(json, {HelpTitle()});
+    WriteTexts(json, "paragraphs", HelpParagraphs());
+    json.EndObject();
+    json.Key("status");
+    WriteText(json, NoCheckYet());
+    json.Key("details");
+    if (!view) {
+        json.Null();
+    } else {
+        json.BeginObject();
+        WriteTable(json, "classes", view->classes);
+        WriteTexts(json, "findings", view->findings);
+        WriteTable(json, "merged", view->merged);
+        WriteTexts(json, "mergedFindings", view->mergedFindings);
+        const DensityChart& chart = view->chart;
+        json.Key("chart").BeginObject().Key("title");
+        WriteText(json, chart.title);
+        WritePoints(json, "curve", chart.curve);
+        WritePoints(json, "beyond", chart.beyond);
+        json.Key("marked").Number(chart.marked);
+        WriteAxis(json, "x", chart.x);
+        WriteAxis(json, "y", chart.y);
+        json.EndObject();
+        json.EndObject();
+    }
     json.EndObject();
     return json.Take();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartDrawing.h"
+#include "DetailsView.h"
 #include "ExperimentRun.h"
 #include "HypothesisCheck.h"
 #include "Json.h"
@@ -32,5 +33,11 @@ std::string CheckJson(const CheckOutcome* outcome);
 // A chart: its "title", the "legend" of its two lines, the axes "x" and "y" ("low", "high",
 // "labels") and the points of "theoretical" and "empirical" as [x, y] pairs.
 std::string ChartJson(const ChartDrawing& drawing, ChartMode mode);
+
+// The check in detail as the page shows it: null before a check, else the "classes" and
+// "merged" tables ("headings", "rows", "marked"), the "findings" and "mergedFindings" texts,
+// and the density "chart" ("title", "curve", "beyond", "marked", "x", "y"). The "help" with
+// its "title" and "paragraphs", and the view's "title", come with it either way.
+std::string DetailsJson(const std::optional<DetailsView>& view);
 
 } // namespace orvenna

@@ -6,7 +6,8 @@
 
 namespace orvenna {
 
-LabSession::LabSession(std::uint32_t seed, std::int32_t m, std::int32_t n) : generator_(seed) {
+LabSession::LabSession(std::uint32_t seed, std::int32_t m, std::int32_t n)
+    : seed_(seed), generator_(seed) {
     state_.MCount = m;
     state_.TestCount = n;
 }
@@ -14,12 +15,13 @@ LabSession::LabSession(std::uint32_t seed, std::int32_t m, std::int32_t n) : gen
 const RunTexts& LabSession::Run(std::int32_t m, std::int32_t n, std::string_view separator) {
     separator_ = std::string(separator);
     check_.reset();
-    texts_ = RunExperiment(state_, m, n, generator_, separator_);
+    texts_ = RunExperiment(state_, m, n, generator_, separator_, &counts_);
     return texts_;
 }
 
 void LabSession::Tabulate(const AbsFreq& counts) {
     check_.reset();
+    counts_ = counts;
     texts_ = TabulateRun(state_, counts, separator_);
 }
 
@@ -30,6 +32,13 @@ const CheckOutcome* LabSession::CheckHypothesis(std::string_view rejectText) {
     }
     check_ = std::move(outcome);
     return &*check_;
+}
+
+std::optional<CheckDetails> LabSession::Details() const {
+    if (!check_) {
+        return std::nullopt;
+    }
+    return DetailsOf(state_, counts_, *check_);
 }
 
 ChartDrawing LabSession::Chart(ChartMode mode) const {

@@ -2,6 +2,7 @@
 
 #include "ChartDrawing.h"
 #include "ChartMode.h"
+#include "CheckDetails.h"
 #include "CompareReport.h"
 #include "ExperimentLimits.h"
 #include "ExperimentRun.h"
@@ -40,6 +41,10 @@ public:
                         std::int32_t n = kStartTestCount);
 
     const ExperimentState& State() const { return state_; }
+    // The seed the generator was made with.
+    std::uint32_t Seed() const { return seed_; }
+    // n(i) of the last run.
+    const AbsFreq& Counts() const { return counts_; }
     // The texts of the last run's result cells; empty before the first run.
     const RunTexts& Texts() const { return texts_; }
     // The last check since the last run, if one was made.
@@ -55,6 +60,9 @@ public:
     // The check button, at the rejection probability typed as `rejectText`: nothing before the
     // first run. A message about a is part of the outcome; the face shows it.
     const CheckOutcome* CheckHypothesis(std::string_view rejectText);
+
+    // The last check taken apart; nothing until a check follows the last run.
+    std::optional<CheckDetails> Details() const;
 
     // What the chart shows in a mode, from the last run (empty before it).
     ChartDrawing Chart(ChartMode mode) const;
@@ -73,7 +81,9 @@ private:
     void Tabulate(const AbsFreq& counts);
 
     ExperimentState state_;
+    std::uint32_t seed_;
     LotteryGenerator generator_;
+    AbsFreq counts_{};
     RunTexts texts_;
     std::optional<CheckOutcome> check_;
     std::string separator_ = ",";

@@ -7,17 +7,20 @@
 
 namespace orvenna {
 
-double CalcChiR0(ExperimentState& state) {
+std::array<Extended, kValueCount> ChiSquareTerms(const ExperimentState& state) {
     const Extended n = state.TestCount;
-    double sum = 0;
-    for (std::size_t i = 0; i < state.ProbTheor.size(); ++i) {
+    std::array<Extended, kValueCount> terms{};
+    for (std::size_t i = 0; i < terms.size(); ++i) {
         const double p = state.ProbTheor[i];
         const double difference = ToDouble(static_cast<Extended>(state.ProbExp[i]) - p);
-        const Extended term = static_cast<Extended>(Square(difference)) * n / p;
-        sum = ToDouble(sum + term);
+        terms[i] = static_cast<Extended>(Square(difference)) * n / p;
     }
-    state.ChiR0 = sum;
-    return sum;
+    return terms;
+}
+
+double CalcChiR0(ExperimentState& state) {
+    state.ChiR0 = SumAsR0(ChiSquareTerms(state));
+    return state.ChiR0;
 }
 
 double LookupProbP0(double r0) {

@@ -37,8 +37,20 @@ inline constexpr std::array<ChiSqRow, kChiSqRowCount> ChiSqTable{{
     {30.0f, 0.0f},
 }};
 
-// R0 = sum over i of N (P*(i) - P(i))^2 / P(i) from the last run's P(i), P*(i) and N; the
-// running sum is stored as double after every term. The result is also stored in ChiR0.
+// The terms of R0, N (P*(i) - P(i))^2 / P(i) for i = 0..5, from the last run's P(i), P*(i) and
+// N: the difference rounded to double and squared in double, the rest in extended.
+std::array<Extended, kValueCount> ChiSquareTerms(const ExperimentState& state);
+
+// The sum of terms as R0 is added: in order, the running sum stored as double after each.
+template <typename Terms> double SumAsR0(const Terms& terms) {
+    double sum = 0;
+    for (const auto& term : terms) {
+        sum = ToDouble(sum + static_cast<Extended>(term));
+    }
+    return sum;
+}
+
+// R0 = the sum of its terms as above. The result is also stored in ChiR0.
 double CalcChiR0(ExperimentState& state);
 
 // P0, the probability of accepting the hypothesis at R0, by linear interpolation in ChiSqTable:

@@ -38,10 +38,13 @@ void StartRun(ExperimentState& state, std::int32_t m, std::int32_t n);
 RunTexts TabulateRun(ExperimentState& state, const AbsFreq& counts, std::string_view separator);
 
 // A draw source that can also hand out many draws at once, each the one a call would give.
+// (clang-format 14 and 19 lay out a requires expression differently; this is kept as written.)
+// clang-format off
 template <typename Source>
 concept BulkDrawSource = requires(Source& source, std::span<std::uint32_t> draws) {
     source.Fill(draws);
 };
+// clang-format on
 
 // The draws of a bulk source pass through one block on the stack, so a run's memory is the
 // same whatever N.
@@ -51,9 +54,10 @@ inline constexpr std::size_t kDrawBlock = 4096;
 // interval of y their grid point falls in. A draw in no interval still counts among the N.
 // A bulk source is drawn from and counted a block at a time; any other one draw at a time.
 // Both count every draw alike.
+// The counts n(i) are kept in `drawn` when it is given.
 template <typename DrawSource>
 RunTexts RunExperiment(ExperimentState& state, std::int32_t m, std::int32_t n, DrawSource&& draw,
-                       std::string_view separator) {
+                       std::string_view separator, AbsFreq* drawn = nullptr) {
     StartRun(state, m, n);
     const DrawClassifier classifier(state.DistrTheor);
     std::array<std::int32_t, DrawClassifier::kBinCount> bins{};
@@ -79,6 +83,9 @@ RunTexts RunExperiment(ExperimentState& state, std::int32_t m, std::int32_t n, D
     AbsFreq counts{};
     for (std::size_t i = 0; i < counts.size(); ++i) {
         counts[i] = bins[i + 1];
+    }
+    if (drawn != nullptr) {
+        *drawn = counts;
     }
     return TabulateRun(state, counts, separator);
 }

@@ -218,6 +218,138 @@ It should say: the end of the report</translation>
         <source>Вероятность отвержения гипотезы должна лежать в интервале (0,1)! Принято значение по умолчанию - 0.1</source>
         <translation>The rejection probability must lie in the interval (0,1)! The default value 0.1 is taken.</translation>
     </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>n(i)</source>
+        <translation>n(i)</translation>
+    </message>
+    <message>
+        <source>E(i) = N·P(i)</source>
+        <translation>E(i) = N·P(i)</translation>
+    </message>
+    <message>
+        <source>n(i) − E(i)</source>
+        <translation>n(i) − E(i)</translation>
+    </message>
+    <message>
+        <source>вклад в R0</source>
+        <translation>part of R0</translation>
+    </message>
+    <message>
+        <source>P(i)</source>
+        <translation>P(i)</translation>
+    </message>
+    <message>
+        <source>P(i) по сетке</source>
+        <translation>P(i) on the grid</translation>
+    </message>
+    <message>
+        <source>отношение</source>
+        <translation>ratio</translation>
+    </message>
+    <message>
+        <source>E &lt; 5</source>
+        <translation>E &lt; 5</translation>
+    </message>
+    <message>
+        <source>R0 = сумма вкладов шести классов = %1; число степеней свободы r = %2.</source>
+        <translation>R0 = the sum of the six classes&apos; parts = %1; degrees of freedom r = %2.</translation>
+    </message>
+    <message>
+        <source>P0 по таблице проверки = %1; точное P0 = P(χ²(5) &gt; R0) = %2.</source>
+        <translation>P0 from the check&apos;s table = %1; exact P0 = P(χ²(5) &gt; R0) = %2.</translation>
+    </message>
+    <message>
+        <source>Критические значения χ²(5): при a = %1 — %2; при a = %3 — %4; при a = %5 — %6; при a проверки (%7) — %8.</source>
+        <translation>Critical values of χ²(5): at a = %1, %2; at a = %3, %4; at a = %5, %6; at the check&apos;s a (%7), %8.</translation>
+    </message>
+    <message>
+        <source>Вывод проверки: %1, так как P0 = %2 больше a = %3.</source>
+        <translation>The check&apos;s decision: %1, as P0 = %2 is above a = %3.</translation>
+    </message>
+    <message>
+        <source>Вывод проверки: %1, так как P0 = %2 не больше a = %3.</source>
+        <translation>The check&apos;s decision: %1, as P0 = %2 is not above a = %3.</translation>
+    </message>
+    <message>
+        <source>Введённое значение a не принято, и проверка выполнена при a = %1; в поле и в отчёте остаётся введённый текст.</source>
+        <translation>The typed value of a was refused, and the check was made at a = %1; the box and the report keep the typed text.</translation>
+    </message>
+    <message>
+        <source>Внимание: ожидаемое число E(i) меньше 5 у классов y = %1. Для них закон χ² не выполняется, и вывод проверки ненадёжен; ниже та же проверка с объединёнными классами.</source>
+        <translation>Warning: the expected count E(i) is below 5 for the classes y = %1. The χ² law does not hold for them, and the check&apos;s decision is unreliable; below is the same check with those classes merged.</translation>
+    </message>
+    <message>
+        <source>Лаборатория разыгрывает точку сетки x = r·10⁻⁵ (r = 0..100000), поэтому класс, вероятность которого меньше шага сетки или не кратна ему, выпадает с другой вероятностью («P(i) по сетке»). У классов y = %1 она отличается от P(i) больше чем на 1 %: при большом N проверка отвергает гипотезу чаще, чем a.</source>
+        <translation>The lab draws a point of the grid x = r·10⁻⁵ (r = 0..100000), so a class whose probability is below the grid&apos;s step, or no multiple of it, comes up with another probability (“P(i) on the grid”). For the classes y = %1 it differs from P(i) by more than 1 %: at large N the check rejects the hypothesis more often than a.</translation>
+    </message>
+    <message>
+        <source>Проверка с объединёнными классами невозможна: ожидаемые числа всех классов вместе меньше 5 (N·ΣP(i) = %1), и остаётся один класс.</source>
+        <translation>No check with merged classes can be made: the expected counts of all classes together are below 5 (N·ΣP(i) = %1), and one class is left.</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>(n − E)²/E</source>
+        <translation>(n − E)²/E</translation>
+    </message>
+    <message>
+        <source>Классы объединены, пока ожидаемое число крайнего класса меньше 5; классов после объединения: %1.</source>
+        <translation>Classes are merged while the expected count of the outermost class is below 5; classes after merging: %1.</translation>
+    </message>
+    <message>
+        <source>R0&apos; = %1, r&apos; = %2, P0&apos; = P(χ²(%2) &gt; R0&apos;) = %3; вывод: %4 при a = %5.</source>
+        <translation>R0&apos; = %1, r&apos; = %2, P0&apos; = P(χ²(%2) &gt; R0&apos;) = %3; decision: %4 at a = %5.</translation>
+    </message>
+    <message>
+        <source>Плотность χ²(%1); закрашено P(χ² &gt; R0)</source>
+        <translation>Density of χ²(%1); shaded: P(χ² &gt; R0)</translation>
+    </message>
+    <message>
+        <source>Проверки ещё нет: проведите эксперименты и проверьте гипотезу (F5, F6).</source>
+        <translation>No check yet: run the experiments and check the hypothesis (F5, F6).</translation>
+    </message>
+    <message>
+        <source>Проверка подробно</source>
+        <translation>The Check in Detail</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>P(i) — вероятность того, что среди 5 купленных билетов ровно i выигрышных (гипергеометрическое распределение); P*(i) = n(i)/N — её частота в N испытаниях.</source>
+        <translation>P(i) is the probability that exactly i of the 5 tickets bought are winning (the hypergeometric distribution); P*(i) = n(i)/N is its frequency in N tests.</translation>
+    </message>
+    <message>
+        <source>F(y) и F*(y) — теоретическая и эмпирическая функции распределения на семи интервалах; A = max |P(i) − P*(i)|, B = max |F(y) − F*(y)|.</source>
+        <translation>F(y) and F*(y) are the theoretical and the empirical distribution functions on seven intervals; A = max |P(i) − P*(i)|, B = max |F(y) − F*(y)|.</translation>
+    </message>
+    <message>
+        <source>M(y) и D(y) — математическое ожидание и дисперсия y, M*(y) и D*(y) — их оценки по испытаниям.</source>
+        <translation>M(y) and D(y) are the mean and the variance of y, M*(y) and D*(y) their estimates from the tests.</translation>
+    </message>
+    <message>
+        <source>R0 = Σ N·(P*(i) − P(i))²/P(i) — наблюдаемое значение критерия Хи-квадрат с r = 5 степенями свободы; P0 = P(Xr &gt; R0) — вероятность принять гипотезу, по таблице из 17 строк. Гипотеза принимается, если P0 больше a — вероятности её отвергнуть.</source>
+        <translation>R0 = Σ N·(P*(i) − P(i))²/P(i) is the observed value of the chi-square statistic with r = 5 degrees of freedom; P0 = P(Xr &gt; R0) is the probability of accepting the hypothesis, from a table of 17 rows. The hypothesis is accepted when P0 is above a, the probability of rejecting it.</translation>
+    </message>
+    <message>
+        <source>Как разыгрывается испытание: генератор даёт число от 0 до 2³¹ − 1, его остаток от деления на 100001 — точка сетки x = r·10⁻⁵, и y — номер интервала F, в который x попадает (обратная функция распределения).</source>
+        <translation>How a test is drawn: the generator gives a number from 0 to 2³¹ − 1, its remainder by 100001 is the grid point x = r·10⁻⁵, and y is the number of the interval of F that x falls in (the inverse distribution function).</translation>
+    </message>
+    <message>
+        <source>Клавиши: F5 — провести эксперименты, F6 — проверить гипотезу, Ctrl+S — сохранить отчёт, Ctrl+O — открыть отчёт, F7 — это окно, F1 — справка.</source>
+        <translation>Keys: F5 runs the experiments, F6 checks the hypothesis, Ctrl+S saves the report, Ctrl+O opens a report, F7 opens this window, F1 the help.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -228,6 +360,10 @@ It should say: the end of the report</translation>
     <message>
         <source>Язык</source>
         <translation>Language</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -429,6 +565,29 @@ the number of winning tickets among those bought.</translation>
     <message>
         <source>Не удалось сохранить график.</source>
         <translation>The chart could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>orvenna::DetailsPanel</name>
+    <message>
+        <source>Классы проверки</source>
+        <translation>Classes of the check</translation>
+    </message>
+    <message>
+        <source>Объединённые классы</source>
+        <translation>Merged classes</translation>
+    </message>
+    <message>
+        <source>Выводы проверки</source>
+        <translation>What the check shows</translation>
+    </message>
+    <message>
+        <source>Проверка с объединёнными классами</source>
+        <translation>The check with merged classes</translation>
+    </message>
+    <message>
+        <source>Плотность Хи-квадрат</source>
+        <translation>Chi-square density</translation>
     </message>
 </context>
 </TS>

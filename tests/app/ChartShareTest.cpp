@@ -86,7 +86,7 @@ protected:
     QList<PictureKind>& asked_ = dialogs_.picturesAsked;
 };
 
-TEST_F(ChartShareTest, MenuIsMadeWhenFirstAskedForWithItsThreeItems) {
+TEST_F(ChartShareTest, MenuIsMadeWhenFirstAskedForWithItsItems) {
     EXPECT_EQ(chart_->findChild<QMenu*>(), nullptr);
     const struct {
         QContextMenuEvent::Reason reason;
@@ -104,9 +104,11 @@ TEST_F(ChartShareTest, MenuIsMadeWhenFirstAskedForWithItsThreeItems) {
         for (const QAction* action : menu->actions()) {
             items.append(action->text());
         }
+        // The chart's three, then, past a separator, the way to the check in detail.
         EXPECT_EQ(items, QStringList({QStringLiteral("Копировать график"),
                                       QStringLiteral("Сохранить график как PNG..."),
-                                      QStringLiteral("Сохранить график как SVG...")}));
+                                      QStringLiteral("Сохранить график как SVG..."), QString(),
+                                      QStringLiteral("Проверка подробно...")}));
         menu->hide();
     }
 }

@@ -1,4 +1,5 @@
 #include "ChartShareMenu.h"
+#include "LabViews.h"
 #include "ReportDialogs.h"
 #include "WindowFixture.h"
 #include "WindowLanguage.h"
@@ -6,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QChartView>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -14,6 +16,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 namespace orvenna {
@@ -63,10 +67,24 @@ TEST_F(TranslationTest, EveryTextIsInTheWindowsLanguage) {
     ASSERT_EQ(messages_.size(), 1);
     QTest::mouseClick(Find<QRadioButton>("rbtnFuncDistr"), Qt::LeftButton);
     window_.findChild<ChartShareMenu*>()->Menu(); // made when first asked for
+    window_.Views().Open(LabViews::Tab::Details); // the check in detail, and its help tab
     QStringList texts = messages_;
     texts.append(window_.Graphs().Title());
     for (const QWidget* widget : window_.findChildren<QWidget*>()) {
         texts.append(TextsOf(widget));
+    }
+    for (const QTableWidget* table : window_.Views().Views()->findChildren<QTableWidget*>()) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            texts.append(table->horizontalHeaderItem(column)->text());
+        }
+    }
+    for (const QTabWidget* tabs : window_.Views().Views()->findChildren<QTabWidget*>()) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            texts.append(tabs->tabText(tab));
+        }
+    }
+    for (const QChartView* chart : window_.Views().Views()->findChildren<QChartView*>()) {
+        texts.append(chart->chart()->title());
     }
     for (const QMenu* menu : window_.findChildren<QMenu*>()) {
         for (const QAction* action : menu->actions()) {

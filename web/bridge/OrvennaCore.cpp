@@ -6,6 +6,7 @@
 #include "CommandValues.h"
 #include "LabJson.h"
 #include "LabSession.h"
+#include "ResultJson.h"
 
 #include <cstdint>
 #include <optional>
@@ -104,4 +105,19 @@ ORV_EXPORT(orv_report) int orv_report() {
     const std::optional<std::string> bytes = Session().ReportBytes(page.input);
     page.output = bytes.value_or(std::string());
     return bytes ? 1 : 0;
+}
+
+// The last run and its check taken apart, with the text of a in the input as typed: the
+// object orvenna-report --json prints, byte for byte.
+ORV_EXPORT(orv_result) void orv_result() {
+    Page& page = ThePage();
+    page.output = orvenna::ResultJson(Session(), page.input);
+}
+
+// The check in detail as the page shows it, with the help: see DetailsJson.
+ORV_EXPORT(orv_details) void orv_details() {
+    Page& page = ThePage();
+    const std::optional<orvenna::CheckDetails> details = Session().Details();
+    page.output = orvenna::DetailsJson(
+        details ? std::optional(orvenna::ViewOf(*details, Session().Separator())) : std::nullopt);
 }

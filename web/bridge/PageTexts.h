@@ -10,11 +10,13 @@ namespace orvenna {
 // The page's own texts, which no other face shows: its HTML and script state them in Russian,
 // and they are listed here so that the translation's tools find them with the lab's other
 // texts. The page looks each up by its Russian words in its built-in translation.
-inline constexpr std::array<std::string_view, 2> kPageTexts = {
+inline constexpr std::array<std::string_view, 3> kPageTexts = {
     // A browser that cannot run the core is told so, with the browser's own reason after it.
     QT_TRANSLATE_NOOP("Page", "Этот браузер не смог запустить расчёты лаборатории:"),
     // The group of the two language buttons.
     QT_TRANSLATE_NOOP("Page", "Язык"),
+    // The button that closes the second window.
+    QT_TRANSLATE_NOOP("Page", "Закрыть"),
 };
 
 } // namespace orvenna

@@ -131,6 +131,20 @@ export class OrvennaCore {
     return this.api.orv_chart(mode) === 1 ? this.outputJson() : null;
   }
 
+  // The check in detail as the page shows it, with the help (see DetailsJson in the core).
+  details() {
+    this.api.orv_details();
+    return this.outputJson();
+  }
+
+  // The last run and its check taken apart, with the text of a as typed: the bytes of the JSON
+  // orvenna-report --json prints.
+  resultBytes(rejectText) {
+    this.putInput(rejectText);
+    this.api.orv_result();
+    return this.outputBytes();
+  }
+
   // The report's bytes, with a's box as it holds `rejectText` now; null before the first run.
   report(rejectText) {
     this.putInput(rejectText);

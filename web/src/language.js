@@ -5,7 +5,7 @@ const LANGUAGES = ['ru', 'en'];
 
 // Texts that the page's HTML states in Russian: captions and labels, the task, and the hints
 // and names for screen readers.
-const TEXTS = '.caption, span.label, label.label, .choice > span, #memTaskText';
+const TEXTS = '.caption, span.label, label.label, .choice > span, #memTaskText, .views-open';
 const ATTRIBUTES = ['title', 'aria-label'];
 
 // ?lang=ru|en, otherwise the first of them among the browser's languages, otherwise Russian.

@@ -6,6 +6,7 @@ import { Controls } from './controls.js';
 import { OrvennaCore } from './core.js';
 import { MessageBox } from './dialogs.js';
 import { downloadReport } from './download.js';
+import { LabViews } from './views.js';
 import { prepareMeasure } from './fit.js';
 import { chosenLanguage, PageLanguage } from './language.js';
 import { shown, useLanguage } from './texts.js';
@@ -50,9 +51,11 @@ class MainForm {
       this.controls.showDecisionCaption(shown(decision));
     }
     this.controls.fitAllCaptions();
+    this.views.follow();
   }
 
   FormCreate(seed) {
+    this.views = new LabViews(document, this.core);
     const setup = this.core.open(seed, this.controls.mCount, this.controls.readTestCount(),
       this.separator);
     this.controls.setLimits(setup.limits);
@@ -101,6 +104,7 @@ class MainForm {
     if (this.controls.autoCheck) {
       await this.spbtnChkDistrClick();
     }
+    this.views.follow();
   }
 
   async spbtnChkDistrClick() {
@@ -116,6 +120,7 @@ class MainForm {
     this.controls.setGauge(outcome.gauge);
     this.captions.decision = outcome.decision;
     this.controls.showDecision(shown(outcome.decision), outcome.accepted);
+    this.views.follow();
   }
 
   spbtnSavDatClick() {
@@ -168,6 +173,7 @@ class MainForm {
     // change fires for the radio button being checked, never for the one being unchecked.
     on('rbtnPolyDistr', 'change', this.rbtnPolyDistrClick);
     on('rbtnFuncDistr', 'change', this.rbtnFuncDistrClick);
+    document.getElementById('btnLabViews').addEventListener('click', () => this.views.open('details'));
     this.connectKeys(document);
   }
 
@@ -191,7 +197,14 @@ class MainForm {
       F5: 'spbtnExpRun',
       F6: 'spbtnChkDistr',
     };
+    // The second window's tabs, as in the desktop window.
+    const views = { F7: 'details', F1: 'help' };
     document.addEventListener('keydown', (event) => {
+      if (!event.ctrlKey && !event.altKey && !event.metaKey && views[event.key] && !this.messages.isOpen) {
+        event.preventDefault();
+        this.views.open(views[event.key]);
+        return;
+      }
       let button = null;
       if (!event.ctrlKey && !event.altKey && !event.metaKey && keys[event.key]) {
         button = keys[event.key];

@@ -53,6 +53,12 @@ describe('the page in English and in Russian', () => {
     assert.deepEqual(await page.evaluate(textsInRussian), []);
     await page.keyboard.press('Enter');
     await clickAndSettle(page, 'rbtnFuncDistr');
+    // The second window, both of its tabs.
+    await page.keyboard.press('F7');
+    assert.deepEqual(await page.evaluate(textsInRussian), []);
+    await page.keyboard.press('F1');
+    assert.deepEqual(await page.evaluate(textsInRussian), []);
+    await page.keyboard.press('Escape');
     assert.equal(await page.textContent('#chartGraphs-title'), 'Distribution Function Graphs');
     assert.equal((await shownTexts(page)).decision, 'ACCEPTED');
     assert.deepEqual(await page.evaluate(textsInRussian), []);

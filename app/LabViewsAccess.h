@@ -1,0 +1,39 @@
+#pragma once
+
+#include "LabViews.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QAction;
+class QWidget;
+
+namespace orvenna {
+
+class ChartShareMenu;
+class LabSession;
+
+// The ways from the main window to its second one, none of which moves anything in it: F7 and
+// F1, and an item in the context menus of the chi-square group and of the chart. The second
+// window is made when first opened and then follows the session.
+class LabViewsAccess : public QObject {
+    Q_OBJECT
+
+public:
+    LabViewsAccess(QWidget* window, QWidget* checkGroup, ChartShareMenu* chartMenu,
+                   const LabSession& session);
+
+    void Open(LabViews::Tab tab);
+    // After a run, a check or an opened report: the second window shows it, if it is open.
+    void Follow();
+
+    LabViews* Views() const { return views_; }
+
+private:
+    QWidget* window_;
+    const LabSession& session_;
+    LabViews* views_ = nullptr;
+};
+
+} // namespace orvenna

@@ -1,0 +1,79 @@
+// What both of the page's charts draw alike: axes with the core's labels in a plot area, and
+// a redraw that changes only what differs from the chart on the page.
+
+const SVG = 'http://www.w3.org/2000/svg';
+
+// What one drawn element is: its name, attributes and text. A chart is drawn from a list of
+// these.
+export function element(name, attributes, text) {
+  return { name, attributes, text };
+}
+
+function createNode({ name, attributes, text }) {
+  const node = document.createElementNS(SVG, name);
+  for (const [key, value] of Object.entries(attributes)) {
+    node.setAttribute(key, String(value));
+  }
+  if (text !== undefined) {
+    node.textContent = text;
+  }
+  return node;
+}
+
+// Brings a node made by createNode from the same name and attribute names up to date.
+function updateNode(node, { attributes, text }) {
+  for (const [key, value] of Object.entries(attributes)) {
+    const wanted = String(value);
+    if (node.getAttribute(key) !== wanted) {
+      node.setAttribute(key, wanted);
+    }
+  }
+  if (text !== undefined && node.textContent !== text) {
+    node.textContent = text;
+  }
+}
+
+function sameShape(node, { name, attributes }) {
+  return node.localName === name && node.attributes.length === Object.keys(attributes).length
+    && Object.keys(attributes).every((key) => node.hasAttribute(key));
+}
+
+// The pixel at which a value of an axis stands, from one end of the plot to the other.
+export function place(value, axis, from, to) {
+  return from + ((value - axis.low) / (axis.high - axis.low)) * (to - from);
+}
+
+// The grid lines and tick labels of both axes and the plot's frame, the labels spread evenly
+// from one end of each axis to the other.
+export function axesParts(x, y, plot) {
+  const parts = [];
+  x.labels.forEach((label, i) => {
+    const at = plot.left + (i * (plot.right - plot.left)) / Math.max(1, x.labels.length - 1);
+    parts.push(element('line', { x1: at, y1: plot.top, x2: at, y2: plot.bottom, class: 'grid-line' }));
+    parts.push(element('text', { x: at, y: plot.bottom + 11, 'text-anchor': 'middle', class: 'tick' }, label));
+  });
+  y.labels.forEach((label, i) => {
+    const at = plot.bottom - (i * (plot.bottom - plot.top)) / Math.max(1, y.labels.length - 1);
+    parts.push(element('line', { x1: plot.left, y1: at, x2: plot.right, y2: at, class: 'grid-line' }));
+    parts.push(element('text', { x: plot.left - 3, y: at + 3, 'text-anchor': 'end', class: 'tick' }, label));
+  });
+  parts.push(element('rect', {
+    x: plot.left, y: plot.top, width: plot.right - plot.left, height: plot.bottom - plot.top, class: 'plot-frame',
+  }));
+  return parts;
+}
+
+// The points' pixels as an SVG points list.
+export function pointsOf(points, x, y, plot) {
+  return points.map(([px, py]) => `${place(px, x, plot.left, plot.right)},${place(py, y, plot.bottom, plot.top)}`).join(' ');
+}
+
+// Draws the parts into the svg, changing only what differs when the shapes are the same.
+export function drawParts(svg, parts) {
+  const nodes = svg.children;
+  if (nodes.length === parts.length && parts.every((part, i) => sameShape(nodes[i], part))) {
+    parts.forEach((part, i) => updateNode(nodes[i], part));
+  } else {
+    svg.replaceChildren(...parts.map(createNode));
+  }
+}
