@@ -92,6 +92,23 @@ constexpr std::array kRunOptions = {
                    options.json = true;
                    return std::optional<std::string>();
                }},
+    OptionSpec{"--repeat", "K",
+               "make K runs, 1 to 10000, continuing the generator as K presses of the run button "
+               "would; the report is the K-th run's, and --json prints every run's R0 and how "
+               "often each test rejected",
+               [](std::string_view option, std::string_view value, ReportOptions& options) {
+                   return Take(ReadRepeatOption(option, value), options.repeat);
+               }},
+    OptionSpec{"--draws", "K",
+               "first print the last run's first K draws, 0 to N, one per line: t, r, x and y "
+               "(empty for a draw in no interval), separated by tabs",
+               [](std::string_view option, std::string_view value, ReportOptions& options) {
+                   // Its range depends on N, which may come later: read once all are read.
+                   static_cast<void>(option);
+                   static_cast<void>(value);
+                   options.draws = 0;
+                   return std::optional<std::string>();
+               }},
 };
 
 constexpr std::string_view kVerify = "--verify";
@@ -186,6 +203,17 @@ ParsedOptions RunOptions(const QCommandLineParser& parser) {
     for (const std::string_view required : kRequired) {
         if (!parser.isSet(NameOf(required))) {
             return OptionsError{"option " + std::string(required) + " is required"};
+        }
+    }
+    if (options.draws) {
+        const std::string text = Bytes(parser.value(QStringLiteral("draws")));
+        if (const auto error =
+                Take(ReadCountOption("--draws", text, 0, options.testCount), options.draws)) {
+            return OptionsError{*error};
+        }
+        if (options.json) {
+            return OptionsError{"option --draws prints lines, not JSON: it cannot stand beside "
+                                "--json"};
         }
     }
     return options;

@@ -21,11 +21,13 @@ struct ReportOptions {
     bool check = true;
     std::optional<std::string> separator;
     std::optional<std::string> outputPath;
-    bool json = false;              // --json: the run and its check as JSON on standard output
-    bool help = false;              // --help: print the usage and nothing else
-    bool version = false;           // --version: print the version and nothing else
-    bool verify = false;            // --verify: check these saved reports instead of a run
-    std::vector<std::string> files; // the reports to check
+    bool json = false;                  // --json: the run and its check as JSON on standard output
+    std::optional<std::int32_t> repeat; // --repeat K: K runs, the last one reported
+    std::optional<std::int32_t> draws;  // --draws K: the last run's first K draws first
+    bool help = false;                  // --help: print the usage and nothing else
+    bool version = false;               // --version: print the version and nothing else
+    bool verify = false;                // --verify: check these saved reports instead of a run
+    std::vector<std::string> files;     // the reports to check
 
     bool operator==(const ReportOptions&) const = default;
 };

@@ -1,9 +1,11 @@
 // orvenna-report: one run, its chi-square check and its report, as the window makes them,
 // without the window; or the check of saved reports.
 
+#include "DrawReplay.h"
 #include "LabCaptions.h"
 #include "LabSession.h"
 #include "LocaleSeparator.h"
+#include "RepeatedExperiment.h"
 #include "ReportFile.h"
 #include "ReportOptions.h"
 #include "ResultJson.h"
@@ -51,16 +53,25 @@ int Report(const orvenna::ReportOptions& options) {
     const std::string rejectText =
         options.rejectText.value_or(orvenna::DefaultRejectText(separator));
 
-    orvenna::LabSession session(options.seed.value_or(SecondsOfTheClock()));
-    session.Run(options.mCount, options.testCount, separator);
+    orvenna::LabSession start(options.seed.value_or(SecondsOfTheClock()));
+    // A single run is a repeat of one: the same run, the same generator.
+    orvenna::RepeatedExperiment repeat(start,
+                                       {options.repeat.value_or(1), options.mCount,
+                                        options.testCount, rejectText, separator, options.check});
+    repeat.Advance(repeat.Total());
+    const orvenna::LabSession& session = repeat.Finished();
     if (options.check) {
-        const orvenna::CheckOutcome* check = session.CheckHypothesis(rejectText);
+        const auto& check = session.Check();
         // The window shows this in a box and goes on; so does the report here.
-        if (check != nullptr && !check->message.empty()) {
+        if (check && !check->message.empty()) {
             PrintLine(stderr, check->message);
         }
     }
     const std::string report = *session.ReportBytes(rejectText);
+    if (options.draws && !WriteAll(stdout, orvenna::DrawLines(session, *options.draws))) {
+        PrintLine(stderr, "orvenna-report: the draws could not be written");
+        return kNotWritten;
+    }
 
     if (options.outputPath) {
         const std::string& path = *options.outputPath;
@@ -70,7 +81,10 @@ int Report(const orvenna::ReportOptions& options) {
         }
     }
     if (options.json) {
-        if (!WriteAll(stdout, orvenna::ResultJson(session, rejectText))) {
+        const std::string json = options.repeat
+                                     ? orvenna::RepeatJson(repeat.Summary(), session, rejectText)
+                                     : orvenna::ResultJson(session, rejectText);
+        if (!WriteAll(stdout, json)) {
             PrintLine(stderr, "orvenna-report: the JSON could not be written");
             return kNotWritten;
         }

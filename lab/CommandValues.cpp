@@ -1,6 +1,7 @@
 #include "CommandValues.h"
 
 #include "ExperimentLimits.h"
+#include "RepeatedExperiment.h"
 #include "Utf8.h"
 
 #include <charconv>
@@ -44,6 +45,16 @@ ReadValue<std::int32_t> ReadTestCountOption(std::string_view option, std::string
 
 ReadValue<std::uint32_t> ReadSeedOption(std::string_view option, std::string_view text) {
     return WholeNumberOption<std::uint32_t>(option, text, 0, kMaxSeed);
+}
+
+ReadValue<std::int32_t> ReadRepeatOption(std::string_view option, std::string_view text) {
+    return WholeNumberOption<std::int32_t>(option, text, kMinRepeats, kMaxRepeats);
+}
+
+ReadValue<std::int32_t> ReadCountOption(std::string_view option, std::string_view text,
+                                        std::int32_t low, std::int32_t high) {
+    return WholeNumberOption<std::int32_t>(option, text, static_cast<std::uint64_t>(low),
+                                           static_cast<std::uint64_t>(high));
 }
 
 ReadValue<std::string> ReadSeparatorOption(std::string_view option, std::string_view text) {

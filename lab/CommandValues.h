@@ -20,6 +20,11 @@ template <typename Value> using ReadValue = std::variant<Value, ValueError>;
 ReadValue<std::int32_t> ReadMCountOption(std::string_view option, std::string_view text);
 ReadValue<std::int32_t> ReadTestCountOption(std::string_view option, std::string_view text);
 ReadValue<std::uint32_t> ReadSeedOption(std::string_view option, std::string_view text);
+// K runs of a repeat, 1 to 10000.
+ReadValue<std::int32_t> ReadRepeatOption(std::string_view option, std::string_view text);
+// A whole number from low to high, for a count whose range depends on other values.
+ReadValue<std::int32_t> ReadCountOption(std::string_view option, std::string_view text,
+                                        std::int32_t low, std::int32_t high);
 // The decimal separator stands inside every number text and inside the rejection probability
 // that is read back: a digit, a sign, an exponent mark or a blank there would make "0" + C + "1"
 // read as another number, and a control character would break the report's lines.

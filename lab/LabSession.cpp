@@ -15,6 +15,7 @@ LabSession::LabSession(std::uint32_t seed, std::int32_t m, std::int32_t n)
 const RunTexts& LabSession::Run(std::int32_t m, std::int32_t n, std::string_view separator) {
     separator_ = std::string(separator);
     check_.reset();
+    runStart_ = generator_;
     texts_ = RunExperiment(state_, m, n, generator_, separator_, &counts_);
     return texts_;
 }
@@ -74,6 +75,7 @@ ReportVerdict LabSession::OpenReport(std::string_view bytes) {
     // Made on a copy: a file found cut short after all changes nothing.
     LabSession made = *this;
     made.separator_ = contents.separator;
+    made.runStart_.reset();
     StartRun(made.state_, contents.mCount, contents.testCount);
     made.Tabulate(contents.counts);
     if (contents.rejectText) {

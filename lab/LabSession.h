@@ -51,6 +51,14 @@ public:
     const std::optional<CheckOutcome>& Check() const { return check_; }
     // The separator of the texts shown: the one of the last run, or of an opened report.
     const std::string& Separator() const { return separator_; }
+    // The generator where the last run began, to draw it again; nothing before a run, or when
+    // the results shown came from an opened report, whose draws are unknown.
+    const std::optional<LotteryGenerator>& RunStart() const { return runStart_; }
+    // The generator's place, to be carried to another instance of the core and taken back.
+    BulkMt19937::SavedState SavedGenerator() const { return generator_.Engine().Saved(); }
+    void RestoreGenerator(const BulkMt19937::SavedState& saved) {
+        generator_ = LotteryGenerator(BulkMt19937::FromSaved(saved));
+    }
 
     // The run button: N purchases at M continuing the generator, every result and its text
     // with `separator`. The check's outputs are emptied; the check itself is the face's next
@@ -83,6 +91,7 @@ private:
     ExperimentState state_;
     std::uint32_t seed_;
     LotteryGenerator generator_;
+    std::optional<LotteryGenerator> runStart_;
     AbsFreq counts_{};
     RunTexts texts_;
     std::optional<CheckOutcome> check_;

@@ -1,5 +1,6 @@
 #include "ResultJson.h"
 
+#include "Convergence.h"
 #include "Json.h"
 
 #include <array>
@@ -110,7 +111,40 @@ void WriteResult(JsonWriter& json, const LabSession& session, std::string_view r
     if (const std::optional<CheckDetails> details = session.Details()) {
         WriteCheck(json, *details, rejectText);
     }
+    const std::vector<ConvergencePoint> convergence = ConvergenceOf(session);
+    if (!convergence.empty()) {
+        json.Key("convergence").BeginObject().Key("n").BeginArray();
+        for (const ConvergencePoint& point : convergence) {
+            json.Integer(point.n);
+        }
+        json.EndArray().Key("p_star").BeginArray();
+        for (const ConvergencePoint& point : convergence) {
+            json.Numbers(point.pStar);
+        }
+        json.EndArray().Key("b").BeginArray();
+        for (const ConvergencePoint& point : convergence) {
+            json.Number(point.b);
+        }
+        json.EndArray().EndObject();
+    }
     json.EndObject();
+}
+
+std::string RepeatJson(const RepeatSummary& summary, const LabSession& last,
+                       std::string_view rejectText) {
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("runs").Integer(summary.runs);
+    json.Key("a").Number(summary.a);
+    json.Key("r0").Numbers(summary.r0);
+    json.Key("rejected_table").Integer(summary.rejectedTable);
+    json.Key("rejected_exact").Integer(summary.rejectedExact);
+    json.Key("rejected_merged").Integer(summary.rejectedMerged);
+    json.Key("merged_untested").Integer(summary.mergedUntested);
+    json.Key("last");
+    WriteResult(json, last, rejectText);
+    json.EndObject();
+    return json.Take() + "\n";
 }
 
 std::string ResultJson(const LabSession& session, std::string_view rejectText) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LabSession.h"
+#include "RepeatedExperiment.h"
 
 #include <string>
 #include <string_view>
@@ -11,6 +12,12 @@ namespace orvenna {
 // for scripts (orvenna-report --json): documented keys, numbers as the nearest double in
 // the shortest form that reads back as it. `rejectText` is the text of a as typed.
 std::string ResultJson(const LabSession& session, std::string_view rejectText);
+
+// A repeat: "runs", the "a" the checks used, every "r0", how many runs each test rejected
+// ("rejected_table", "rejected_exact", "rejected_merged"), how many could not be tested with
+// merged classes ("merged_untested"), and the K-th run as ResultJson gives one ("last").
+std::string RepeatJson(const RepeatSummary& summary, const LabSession& last,
+                       std::string_view rejectText);
 
 // The same object written into a JSON being built, for bigger objects that hold a run.
 class JsonWriter;

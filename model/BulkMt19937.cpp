@@ -38,6 +38,20 @@ BulkMt19937::BulkMt19937(const std::mt19937& engine, SimdPath path) {
     }
 }
 
+BulkMt19937::SavedState BulkMt19937::Saved() const {
+    SavedState saved{};
+    std::copy(state_.begin(), state_.end(), saved.begin());
+    saved.back() = static_cast<std::uint32_t>(next_);
+    return saved;
+}
+
+BulkMt19937 BulkMt19937::FromSaved(const SavedState& saved, SimdPath path) {
+    BulkMt19937 engine(mt19937::kDefaultSeed, path);
+    std::copy(saved.begin(), saved.end() - 1, engine.state_.begin());
+    engine.next_ = std::min<std::size_t>(saved.back(), mt19937::kStateSize);
+    return engine;
+}
+
 void BulkMt19937::UsePath(SimdPath path) {
     kernels_ = LaneKernelsFor(path);
     path_ = path;

@@ -39,6 +39,13 @@ public:
     // The next words.size() words, the same as that many calls.
     void Fill(std::span<std::uint32_t> words);
 
+    // The engine's place as words: its block and the index of the next word in it, for carrying
+    // it where a copy cannot go (another WebAssembly instance, a worker of the page).
+    using SavedState = std::array<std::uint32_t, mt19937::kStateSize + 1>;
+    SavedState Saved() const;
+    // An engine at the place saved; an index beyond the block counts as a used-up block.
+    static BulkMt19937 FromSaved(const SavedState& saved, SimdPath path = ActiveSimdPath());
+
     // The path this engine runs on: the one asked for, or scalar if it was not available.
     SimdPath Path() const { return path_; }
 

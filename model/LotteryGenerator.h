@@ -14,6 +14,7 @@ public:
     static constexpr std::uint32_t kMaxDraw = 2147483647u;
 
     explicit LotteryGenerator(std::uint32_t seed) : engine_(seed) {}
+    explicit LotteryGenerator(const BulkMt19937& engine) : engine_(engine) {}
 
     // The engine's 32 random bits less the lowest: a 31-bit draw.
     std::uint32_t operator()() { return static_cast<std::uint32_t>(engine_() >> 1); }
@@ -25,6 +26,8 @@ public:
             draw >>= 1;
         }
     }
+
+    const BulkMt19937& Engine() const { return engine_; }
 
 private:
     BulkMt19937 engine_;

@@ -19,6 +19,7 @@ inline std::vector<BadArguments> AllBadArguments() {
     const std::string seedRange = "--seed must be a whole number from 0 to 4294967295, not ";
     const std::string badSeparator = "--separator must be one character other than a digit, a "
                                      "sign, e, E, a blank or a control character, not ";
+    const std::string repeatRange = "--repeat must be a whole number from 1 to 10000, not ";
     const std::vector<std::string> out = {"--output", "report.ORV"};
     const auto with = [&out](std::vector<std::string> args) {
         args.insert(args.end(), out.begin(), out.end());
@@ -48,6 +49,21 @@ inline std::vector<BadArguments> AllBadArguments() {
          seedRange + "'+1'"},
         {"SeedWithExponent", with({"--mcount", "7", "--tests", "1", "--seed", "1e3"}),
          seedRange + "'1e3'"},
+        {"RepeatZero", with({"--mcount", "7", "--tests", "1", "--repeat", "0"}),
+         repeatRange + "'0'"},
+        {"RepeatAboveRange", with({"--mcount", "7", "--tests", "1", "--repeat", "10001"}),
+         repeatRange + "'10001'"},
+        {"RepeatFraction", with({"--mcount", "7", "--tests", "1", "--repeat", "2.5"}),
+         repeatRange + "'2.5'"},
+        {"RepeatNotANumber", with({"--mcount", "7", "--tests", "1", "--repeat", "many"}),
+         repeatRange + "'many'"},
+        // How many draws there are to print depends on --tests, wherever it stands.
+        {"DrawsBeyondTheRun", with({"--draws", "101", "--mcount", "7", "--tests", "100"}),
+         "--draws must be a whole number from 0 to 100, not '101'"},
+        {"DrawsNegative", with({"--mcount", "7", "--tests", "100", "--draws", "-1"}),
+         "--draws must be a whole number from 0 to 100, not '-1'"},
+        {"DrawsWithJson", with({"--mcount", "7", "--tests", "100", "--draws", "5", "--json"}),
+         "option --draws prints lines, not JSON: it cannot stand beside --json"},
         {"UnknownOption", with({"--mcount", "7", "--tests", "1", "--colour", "red"}),
          "unknown option '--colour'"},
         {"UnknownOptionWithValue", with({"--mcount", "7", "--tests", "1", "--colour=red"}),

@@ -20,6 +20,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -415,6 +416,56 @@ TEST(ReportProgramTest, OutputWritesTheFileAndNothingElse) {
     EXPECT_EQ(written.err, "");
     EXPECT_EQ(ReadFile(output), RunProgram(args).out);
     EXPECT_EQ(Snapshot(work.path()).size(), 1u) << "no temporary file is left behind";
+}
+
+// Run k of a repeat is the k-th press from the seed: the report is the K-th one's, as K presses
+// of the run button in one session leave it, and run 1 is the single run.
+TEST(ReportProgramTest, RepeatReportsTheLastOfKPresses) {
+    for (const int runs : {1, 3}) {
+        const ProgramResult repeated =
+            RunProgram({"--mcount", "10", "--tests", "2000", "--seed", "8", "--separator", ",",
+                        "--alpha", "0,5", "--repeat", std::to_string(runs)});
+        LabSession session(8);
+        const CheckOutcome* check = nullptr;
+        for (int press = 0; press < runs; ++press) {
+            session.Run(10, 2000, ",");
+            check = session.CheckHypothesis("0,5");
+        }
+        EXPECT_EQ(repeated.status, 0);
+        EXPECT_EQ(repeated.out, *session.ReportBytes("0,5")) << runs << " runs";
+        EXPECT_EQ(repeated.err, check->message.empty() ? "" : std::string(check->message) + "\n");
+    }
+}
+
+// The draws come first on standard output, then the report; with --output only the draws.
+TEST(ReportProgramTest, DrawsPrintedBeforeTheReport) {
+    const std::vector<std::string> args = {"--mcount", "7",  "--tests",     "100",
+                                           "--seed",   "33", "--separator", ","};
+    std::vector<std::string> withDraws = args;
+    withDraws.insert(withDraws.end(), {"--draws", "100"});
+    const ProgramResult both = RunProgram(withDraws);
+    const ProgramResult report = RunProgram(args);
+    ASSERT_EQ(both.status, 0);
+    // Lines of their own, ended by LF, before the report's CR LF lines.
+    std::istringstream draws(both.out);
+    std::map<std::string, int> counts;
+    for (int t = 1; t <= 100; ++t) {
+        std::string line;
+        ASSERT_TRUE(std::getline(draws, line));
+        ASSERT_EQ(line.substr(0, line.find('\t')), std::to_string(t));
+        ++counts[line.substr(line.rfind('\t') + 1)];
+    }
+    // The worked counts of seed 33: 68, 28, 4 and nothing above.
+    EXPECT_EQ(counts, (std::map<std::string, int>{{"0", 68}, {"1", 28}, {"2", 4}}));
+    EXPECT_EQ(both.out.substr(both.out.size() - report.out.size()), report.out);
+
+    TempDir work;
+    ASSERT_TRUE(work.valid());
+    withDraws.insert(withDraws.end(), {"--output", "report.ORV"});
+    const ProgramResult toFile = RunProgram(withDraws, Start{work.path(), {}, {}});
+    EXPECT_EQ(toFile.status, 0);
+    EXPECT_EQ(toFile.out, both.out.substr(0, both.out.size() - report.out.size()));
+    EXPECT_EQ(ReadFile(work.path() / "report.ORV"), report.out);
 }
 
 // While it lives, this process and the programs it starts may write files up to `bytes` long:
