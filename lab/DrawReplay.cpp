@@ -32,6 +32,14 @@ std::optional<ReplayedDraw> DrawReplay::Next() {
     return replayed;
 }
 
+std::optional<ReplayedDraw> DrawReplay::Advance(std::int32_t count) {
+    std::optional<ReplayedDraw> last;
+    for (std::int32_t i = 0; i < count && !Finished(); ++i) {
+        last = Next();
+    }
+    return last;
+}
+
 std::string DrawLines(const LabSession& session, std::int32_t count) {
     std::string lines;
     std::optional<DrawReplay> replay = DrawReplay::OfLastRun(session);

@@ -36,6 +36,9 @@ public:
     const AbsFreq& Counts() const { return counts_; }
     // The next draw; none once the run's N are replayed.
     std::optional<ReplayedDraw> Next();
+    // Up to `count` more draws, the last of them given (none if none was left).
+    std::optional<ReplayedDraw> Advance(std::int32_t count);
+    bool Finished() const { return done_ >= total_; }
 
 private:
     DrawReplay(const LabSession& session, LotteryGenerator start);

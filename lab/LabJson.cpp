@@ -20,6 +20,8 @@ void WriteHeadings(JsonWriter& json, std::string_view name,
     json.EndArray();
 }
 
+} // namespace
+
 void WriteAxis(JsonWriter& json, std::string_view name, const ChartAxis& axis) {
     json.Key(name).BeginObject();
     json.Key("low").Number(axis.low).Key("high").Number(axis.high);
@@ -58,8 +60,6 @@ void WriteTexts(JsonWriter& json, std::string_view name, const std::vector<LabTe
     }
     json.EndArray();
 }
-
-} // namespace
 
 void WriteText(JsonWriter& json, const LabText& text) {
     if (text.source.empty()) {

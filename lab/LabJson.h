@@ -18,6 +18,13 @@ namespace orvenna {
 // A text to show: a plain one as a string, a translatable one as {"source", "arguments"}.
 void WriteText(JsonWriter& json, const LabText& text);
 
+// The parts of the objects below, for the lab's other views.
+void WriteTexts(JsonWriter& json, std::string_view name, const std::vector<LabText>& texts);
+void WriteAxis(JsonWriter& json, std::string_view name, const ChartAxis& axis);
+void WritePoints(JsonWriter& json, std::string_view name, const std::vector<ChartPoint>& points);
+// "headings", "rows" and "marked".
+void WriteTable(JsonWriter& json, std::string_view name, const TextTable& table);
+
 // What a face needs before the first run: the limits of M, N and the seed, what the window
 // holds at start, the headings of the three grids, and the default text of a.
 std::string SetupJson(std::string_view separator);

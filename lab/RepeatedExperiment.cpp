@@ -8,6 +8,8 @@ namespace orvenna {
 
 RepeatedExperiment::RepeatedExperiment(const LabSession& session, RepeatRequest request)
     : session_(session), request_(std::move(request)) {
+    summary_.m = request_.m;
+    summary_.n = request_.n;
     summary_.r0.reserve(static_cast<std::size_t>(request_.runs));
 }
 

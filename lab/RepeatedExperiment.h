@@ -26,6 +26,8 @@ struct RepeatRequest {
 // Over the K runs: every R0, and how many runs each test rejects at the a the check used.
 // The merged-classes test cannot be made in some runs (too few expected in all).
 struct RepeatSummary {
+    std::int32_t m = 0;
+    std::int32_t n = 0;
     std::int32_t runs = 0;
     double a = 0.1;
     std::vector<double> r0;

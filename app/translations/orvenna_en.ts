@@ -350,6 +350,186 @@ It should say: the end of the report</translation>
         <source>Клавиши: F5 — провести эксперименты, F6 — проверить гипотезу, Ctrl+S — сохранить отчёт, Ctrl+O — открыть отчёт, F7 — это окно, F1 — справка.</source>
         <translation>Keys: F5 runs the experiments, F6 checks the hypothesis, Ctrl+S saves the report, Ctrl+O opens a report, F7 opens this window, F1 the help.</translation>
     </message>
+    <message>
+        <source>Последний прогон после первых n испытаний из N = %1 при M = %2: с ростом n частоты P*(i) приближаются к P(i) (закон больших чисел), а B = max |F − F*| убывает примерно как 1/√n.</source>
+        <translation>The last run after its first n tests of N = %1 at M = %2: as n grows, the frequencies P*(i) approach P(i) (the law of large numbers), and B = max |F − F*| falls roughly as 1/√n.</translation>
+    </message>
+    <message>
+        <source>Частоты P*(i) и вероятности P(i) (пунктир)</source>
+        <translation>Frequencies P*(i) and probabilities P(i) (dashed)</translation>
+    </message>
+    <message>
+        <source>y = %1</source>
+        <translation>y = %1</translation>
+    </message>
+    <message>
+        <source>P(%1)</source>
+        <translation>P(%1)</translation>
+    </message>
+    <message>
+        <source>B = max |F − F*| и 1/√n (пунктир)</source>
+        <translation>B = max |F − F*| and 1/√n (dashed)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>1/√n</source>
+        <translation>1/√n</translation>
+    </message>
+    <message>
+        <source>P*(%1)</source>
+        <translation>P*(%1)</translation>
+    </message>
+    <message>
+        <source>Сходимость</source>
+        <translation>Convergence</translation>
+    </message>
+    <message>
+        <source>Сходимости ещё нет: проведите эксперименты с N &gt; 0 (F5). У открытого отчёта розыгрыши неизвестны.</source>
+        <translation>No convergence yet: run the experiments with N &gt; 0 (F5). The draws of an opened report are unknown.</translation>
+    </message>
+    <message>
+        <source>По таблице P0 (проверка окна): отвергнуто %1 из %2 — %3 при a = %4</source>
+        <translation>By the table&apos;s P0 (the window&apos;s check): rejected %1 of %2 — %3 at a = %4</translation>
+    </message>
+    <message>
+        <source>По точному P0: отвергнуто %1 из %2 — %3 при a = %4</source>
+        <translation>By the exact P0: rejected %1 of %2 — %3 at a = %4</translation>
+    </message>
+    <message>
+        <source>С объединёнными классами: отвергнуто %1 из %2 — %3 при a = %4</source>
+        <translation>With merged classes: rejected %1 of %2 — %3 at a = %4</translation>
+    </message>
+    <message>
+        <source>R0 в %1 прогонах и плотность χ²(5); закрашено R0 &gt; %2, где гипотеза отвергается с вероятностью a</source>
+        <translation>R0 in %1 runs and the χ²(5) density; shaded R0 &gt; %2, where the hypothesis is rejected with probability a</translation>
+    </message>
+    <message>
+        <source>Прогонов: %1, в каждом N = %2 при M = %3; гипотеза верна, и доля отвержений должна быть близка к a = %4.</source>
+        <translation>Runs: %1, each of N = %2 at M = %3; the hypothesis is true, so the share of rejections should be close to a = %4.</translation>
+    </message>
+    <message>
+        <source>За краем графика, с R0 ≥ %1: прогонов %2.</source>
+        <translation>Beyond the chart&apos;s edge, with R0 ≥ %1: %2 runs.</translation>
+    </message>
+    <message>
+        <source>Проверка с объединёнными классами невозможна в %1 прогонах из %2: все классы вместе ожидают меньше 5.</source>
+        <translation>The check with merged classes is impossible in %1 runs of %2: all classes together expect fewer than 5.</translation>
+    </message>
+    <message>
+        <source>Проверка окна отвергает верную гипотезу заметно чаще, чем a. Причина — классы с малым ожидаемым числом E(i) и сетка розыгрыша x = r·10⁻⁵: такие классы выпадают с другой вероятностью. Смотрите «Проверка подробно»: «P(i) по сетке» и проверку с объединёнными классами.</source>
+        <translation>The window&apos;s check rejects the true hypothesis markedly more often than a. The reason is the classes with a small expected count E(i) and the drawing grid x = r·10⁻⁵: such classes come up with another probability. See “The Check in Detail”: “P(i) on the grid” and the check with merged classes.</translation>
+    </message>
+    <message>
+        <source>Повторение опыта</source>
+        <translation>Repeating the Experiment</translation>
+    </message>
+    <message>
+        <source>Опыт ещё не повторялся: задайте K и нажмите «%1». Прогоны идут при M и N главного окна.</source>
+        <translation>The experiment has not been repeated yet: set K and press “%1”. The runs use M and N of the main window.</translation>
+    </message>
+    <message>
+        <source>Выполнено прогонов: %1 из %2</source>
+        <translation>Runs made: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Число прогонов K:</source>
+        <translation>Number of runs K:</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Почему? — Проверка подробно</source>
+        <translation>Why? — The Check in Detail</translation>
+    </message>
+    <message>
+        <source>Число прогонов введено неверно! Введите целое число от %1 до %2.</source>
+        <translation>The number of runs is entered incorrectly! Enter a whole number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Розыгрыш последнего прогона заново, по одному испытанию: нажмите «%1» или «%2».</source>
+        <translation>The last run drawn again, one test at a time: press “%1” or “%2”.</translation>
+    </message>
+    <message>
+        <source>Испытание %1 из %2: число генератора %3, остаток от деления на 100001 r = %4, x = r·10⁻⁵ = %5 — не попадает ни в один интервал F (нижний конец интервала в него не входит), y нет, испытание не засчитано.</source>
+        <translation>Test %1 of %2: generator number %3, remainder by 100001 r = %4, x = r·10⁻⁵ = %5 — falls in no interval of F (an interval&apos;s lower end is not in it), no y, the test is not counted.</translation>
+    </message>
+    <message>
+        <source>Испытание %1 из %2: число генератора %3, остаток от деления на 100001 r = %4, x = r·10⁻⁵ = %5 → y = %6.</source>
+        <translation>Test %1 of %2: generator number %3, remainder by 100001 r = %4, x = r·10⁻⁵ = %5 → y = %6.</translation>
+    </message>
+    <message>
+        <source>Разыграно %1 из %2</source>
+        <translation>Drawn %1 of %2</translation>
+    </message>
+    <message>
+        <source>n(i) сейчас</source>
+        <translation>n(i) so far</translation>
+    </message>
+    <message>
+        <source>n(i) прогона</source>
+        <translation>n(i) of the run</translation>
+    </message>
+    <message>
+        <source>Функция распределения F: x на оси значений F даёт y</source>
+        <translation>Distribution function F: x on the axis of F&apos;s values gives y</translation>
+    </message>
+    <message>
+        <source>1 в секунду</source>
+        <translation>1 per second</translation>
+    </message>
+    <message>
+        <source>5 в секунду</source>
+        <translation>5 per second</translation>
+    </message>
+    <message>
+        <source>50 в секунду</source>
+        <translation>50 per second</translation>
+    </message>
+    <message>
+        <source>1000 в секунду</source>
+        <translation>1000 per second</translation>
+    </message>
+    <message>
+        <source>20000 в секунду</source>
+        <translation>20000 per second</translation>
+    </message>
+    <message>
+        <source>Розыгрыш</source>
+        <translation>One Draw at a Time</translation>
+    </message>
+    <message>
+        <source>Разыгрывать пока нечего: проведите эксперименты (F5). У открытого отчёта розыгрыши неизвестны.</source>
+        <translation>Nothing to draw yet: run the experiments (F5). The draws of an opened report are unknown.</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Сначала</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Скорость:</source>
+        <translation>Speed:</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

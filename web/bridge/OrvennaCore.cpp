@@ -4,9 +4,16 @@
 // function says otherwise.
 
 #include "CommandValues.h"
+#include "ConvergenceView.h"
+#include "DrawReplay.h"
+#include "GeneratorText.h"
 #include "LabJson.h"
 #include "LabSession.h"
+#include "RepeatView.h"
+#include "RepeatedExperiment.h"
+#include "ReplayView.h"
 #include "ResultJson.h"
+#include "WatchJson.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +28,9 @@ struct Page {
     std::string separator = ",";
     std::string input;
     std::string output;
+    std::optional<orvenna::RepeatedExperiment> repeat; // on the worker's instance
+    std::optional<orvenna::DrawReplay> replay;
+    std::optional<orvenna::ReplayedDraw> lastDraw;
 };
 
 Page& ThePage() {
@@ -34,6 +44,31 @@ orvenna::LabSession& Session() {
         page.session.emplace(0);
     }
     return *page.session;
+}
+
+// The input "GENERATOR\nA_TEXT" of a repeat: the generator's place and the text of a.
+struct RepeatInput {
+    orvenna::BulkMt19937::SavedState generator;
+    std::string rejectText;
+};
+
+std::optional<RepeatInput> ReadRepeatInput(std::string_view input) {
+    const std::size_t line = input.find('\n');
+    if (line == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto generator = orvenna::ReadGeneratorText(input.substr(0, line));
+    if (!generator) {
+        return std::nullopt;
+    }
+    return RepeatInput{*generator, std::string(input.substr(line + 1))};
+}
+
+void ShowReplay() {
+    Page& page = ThePage();
+    page.output = orvenna::ReplayViewJson(
+        page.replay ? std::optional(orvenna::ReplayViewOf(Session(), *page.replay, page.lastDraw))
+                    : std::nullopt);
 }
 
 } // namespace
@@ -79,6 +114,9 @@ ORV_EXPORT(orv_exp_done) int orv_exp_done() {
 ORV_EXPORT(orv_run) void orv_run(std::int32_t m, std::int32_t n) {
     Page& page = ThePage();
     page.output = orvenna::RunJson(Session().Run(m, n, page.separator));
+    // A replay is of the run before: it starts again when asked.
+    page.replay.reset();
+    page.lastDraw.reset();
 }
 
 // The check button at the text of a in the input: its outcome, or null before the first run.
@@ -120,4 +158,98 @@ ORV_EXPORT(orv_details) void orv_details() {
     const std::optional<orvenna::CheckDetails> details = Session().Details();
     page.output = orvenna::DetailsJson(
         details ? std::optional(orvenna::ViewOf(*details, Session().Separator())) : std::nullopt);
+}
+
+// The generator's place, for the worker that repeats the experiment: see GeneratorText.
+ORV_EXPORT(orv_generator) void orv_generator() {
+    ThePage().output = orvenna::GeneratorText(Session().SavedGenerator());
+}
+
+// K as typed in the repeat's field (the input): K, or 0 when it is refused.
+ORV_EXPORT(orv_repeat_count) std::int32_t orv_repeat_count() {
+    return orvenna::ReadRepeatCount(ThePage().input).value_or(0);
+}
+
+// On the worker's instance: a repeat of K runs at M and N from the main session's generator,
+// with the input "GENERATOR\nA_TEXT"; 0 for an input that is not one.
+ORV_EXPORT(orv_repeat_begin)
+int orv_repeat_begin(std::int32_t runs, std::int32_t m, std::int32_t n, int autoCheck) {
+    Page& page = ThePage();
+    const std::optional<RepeatInput> input = ReadRepeatInput(page.input);
+    if (!input) {
+        return 0;
+    }
+    Session().RestoreGenerator(input->generator);
+    page.repeat.emplace(Session(), orvenna::RepeatRequest{runs, m, n, input->rejectText,
+                                                          page.separator, autoCheck != 0});
+    return 1;
+}
+
+// Up to `runs` more runs of the repeat: 1 once all are made. The output holds the progress.
+ORV_EXPORT(orv_repeat_advance) int orv_repeat_advance(std::int32_t runs) {
+    Page& page = ThePage();
+    if (!page.repeat) {
+        return 0;
+    }
+    const bool done = page.repeat->Advance(runs);
+    page.output = orvenna::RepeatProgressJson(page.repeat->Done(), page.repeat->Total());
+    return done ? 1 : 0;
+}
+
+// The repeat view: see RepeatViewJson; its "repeat" is null until a repeat is finished.
+ORV_EXPORT(orv_repeat_view) void orv_repeat_view() {
+    Page& page = ThePage();
+    const bool finished = page.repeat && page.repeat->Done() == page.repeat->Total();
+    page.output = orvenna::RepeatViewJson(
+        finished ? std::optional(orvenna::ViewOf(page.repeat->Summary(), page.separator))
+                 : std::nullopt);
+}
+
+// Where the repeat's K-th run began, for the main session to take that run in.
+ORV_EXPORT(orv_repeat_last_start) void orv_repeat_last_start() {
+    Page& page = ThePage();
+    page.output = page.repeat ? orvenna::GeneratorText(page.repeat->LastRunStart()) : "";
+}
+
+// On the page's own instance: the K-th run of a repeat made by the worker, taken in as its press
+// would, with the input "GENERATOR\nA_TEXT" (where that run began). The output holds the run's
+// texts and the check's ({"run", "check"}); 0 for an input that is not one.
+ORV_EXPORT(orv_repeat_take) int orv_repeat_take(std::int32_t m, std::int32_t n, int autoCheck) {
+    Page& page = ThePage();
+    const std::optional<RepeatInput> input = ReadRepeatInput(page.input);
+    if (!input) {
+        return 0;
+    }
+    orvenna::TakeLastRun(Session(), input->generator,
+                         {1, m, n, input->rejectText, page.separator, autoCheck != 0});
+    page.replay.reset();
+    page.lastDraw.reset();
+    const auto& check = Session().Check();
+    page.output = "{\"run\":" + orvenna::RunJson(Session().Texts()) +
+                  ",\"check\":" + orvenna::CheckJson(check ? &*check : nullptr) + "}";
+    return 1;
+}
+
+// Convergence within the last run: see ConvergenceViewJson.
+ORV_EXPORT(orv_convergence) void orv_convergence() {
+    ThePage().output = orvenna::ConvergenceViewJson(orvenna::ConvergenceViewOf(Session()));
+}
+
+// The replay of the last run from its first draw: see ReplayViewJson.
+ORV_EXPORT(orv_replay_restart) void orv_replay_restart() {
+    Page& page = ThePage();
+    page.replay = orvenna::DrawReplay::OfLastRun(Session());
+    page.lastDraw.reset();
+    ShowReplay();
+}
+
+// Up to `draws` more draws of the replay.
+ORV_EXPORT(orv_replay_advance) void orv_replay_advance(std::int32_t draws) {
+    Page& page = ThePage();
+    if (page.replay) {
+        if (auto last = page.replay->Advance(draws)) {
+            page.lastDraw = last;
+        }
+    }
+    ShowReplay();
 }
