@@ -1,6 +1,7 @@
 #include "DensityChartView.h"
 
 #include "LabAxis.h"
+#include "LabChartStyle.h"
 #include "ShownText.h"
 
 #include <QAreaSeries>
@@ -13,9 +14,8 @@
 namespace orvenna {
 namespace {
 
-const QColor kBlue(0, 0, 0xFF);
-const QColor kRed(0xFF, 0, 0);
-const QColor kNavy(0, 0, 0x80);
+const QColor kBlue = Colour(kEmpiricalColour);
+const QColor kRed = Colour(kTheoreticalColour);
 
 QList<QPointF> Points(const std::vector<ChartPoint>& from) {
     QList<QPointF> points;
@@ -28,39 +28,30 @@ QList<QPointF> Points(const std::vector<ChartPoint>& from) {
 } // namespace
 
 DensityChartView::DensityChartView(QWidget* parent)
-    : QChartView(parent), curve_(new QLineSeries), beyondTop_(new QLineSeries),
-      beyondBottom_(new QLineSeries), beyond_(new QAreaSeries(beyondTop_, beyondBottom_)),
+    // An area series does not own the lines that bound it: the view does.
+    : QChartView(parent), barsTop_(new QLineSeries(this)), bars_(new QAreaSeries(barsTop_)),
+      curve_(new QLineSeries), beyondTop_(new QLineSeries(this)),
+      beyondBottom_(new QLineSeries(this)), beyond_(new QAreaSeries(beyondTop_, beyondBottom_)),
       marker_(new QLineSeries), axisX_(new QValueAxis), axisY_(new QCategoryAxis) {
-    QChart* chart = this->chart();
-    chart->legend()->hide();
-    chart->setBackgroundRoundness(0);
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTitleBrush(kNavy);
-    QFont title = font();
-    title.setBold(true);
-    chart->setTitleFont(title);
+    chart()->legend()->hide();
+    StyleLabChart(this);
+    bars_->setPen(QPen(kBlue, 1));
+    bars_->setBrush(QColor(0, 0, 0xFF, 0x30));
     beyond_->setPen(Qt::NoPen);
     beyond_->setBrush(QColor(0xFF, 0, 0, 0x50));
     curve_->setPen(QPen(kBlue, 2));
     marker_->setPen(QPen(kRed, 2));
-    for (QAbstractSeries* series :
-         {static_cast<QAbstractSeries*>(beyond_), static_cast<QAbstractSeries*>(curve_),
-          static_cast<QAbstractSeries*>(marker_)}) {
-        chart->addSeries(series);
-    }
-    axisX_->setLabelFormat(QStringLiteral("%d"));
-    axisY_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    chart->addAxis(axisX_, Qt::AlignBottom);
-    chart->addAxis(axisY_, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(axisX_);
-        series->attachAxis(axisY_);
-    }
-    setRenderHint(QPainter::Antialiasing);
-    setFocusPolicy(Qt::StrongFocus);
+    AddOverLabAxes(this, {bars_, beyond_, curve_, marker_}, axisX_, axisY_);
 }
 
-void DensityChartView::Show(const DensityChart& density) {
+void DensityChartView::Show(const DensityChart& density, const std::vector<HistogramBar>& bars) {
+    // Each bar's outline, up its left side and down its right, along the bottom between.
+    QList<QPointF> skyline;
+    for (const HistogramBar& bar : bars) {
+        skyline.append(
+            {{bar.low, 0}, {bar.low, bar.height}, {bar.high, bar.height}, {bar.high, 0}});
+    }
+    barsTop_->replace(skyline);
     chart()->setTitle(Shown(density.title));
     setAccessibleDescription(chart()->title());
     curve_->replace(Points(density.curve));
@@ -76,7 +67,7 @@ void DensityChartView::Show(const DensityChart& density) {
 
 void DensityChartView::Clear() {
     chart()->setTitle(QString());
-    for (QLineSeries* series : {curve_, beyondTop_, beyondBottom_, marker_}) {
+    for (QLineSeries* series : {barsTop_, curve_, beyondTop_, beyondBottom_, marker_}) {
         series->clear();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DetailsView.h"
+#include "RepeatView.h"
 
 #include <QChartView>
 
@@ -12,17 +13,20 @@ class QValueAxis;
 namespace orvenna {
 
 // A chi-square density drawn in the window's colours: the curve in blue, the area beyond the
-// observed value shaded in red, and that value marked by a red line.
+// marked value shaded in red, and that value marked by a red line; with a histogram beneath
+// it, the bars of observed values in a light blue.
 class DensityChartView : public QChartView {
     Q_OBJECT
 
 public:
     explicit DensityChartView(QWidget* parent = nullptr);
 
-    void Show(const DensityChart& chart);
+    void Show(const DensityChart& chart, const std::vector<HistogramBar>& bars = {});
     void Clear();
 
 private:
+    QLineSeries* barsTop_;
+    QAreaSeries* bars_;
     QLineSeries* curve_;
     QLineSeries* beyondTop_;
     QLineSeries* beyondBottom_;

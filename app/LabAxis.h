@@ -11,5 +11,7 @@ namespace orvenna {
 // as Qt writes them too), y with each of the lab's labels at its own tick, in the window's
 // decimal separator.
 void SetLabAxes(QValueAxis* x, QCategoryAxis* y, const ChartAxis& labX, const ChartAxis& labY);
+// An axis with each of the lab's labels at its own tick, spread evenly from low to high.
+void SetLabAxis(QCategoryAxis* axis, const ChartAxis& lab);
 
 } // namespace orvenna

@@ -1,7 +1,13 @@
 #include "LabViews.h"
 
+#include "ConvergencePanel.h"
+#include "ConvergenceView.h"
 #include "DetailsPanel.h"
 #include "DetailsView.h"
+#include "RepeatPanel.h"
+#include "RepeatView.h"
+#include "ReplayPanel.h"
+#include "ReplayView.h"
 #include "ShownText.h"
 
 #include <QKeySequence>
@@ -41,17 +47,28 @@ QWidget* NewHelp() {
 
 } // namespace
 
-LabViews::LabViews(QWidget* parent)
-    : QWidget(parent, Qt::Window), tabs_(new QTabWidget(this)), details_(new DetailsPanel) {
+LabViews::LabViews(RepeatHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Window), tabs_(new QTabWidget(this)), details_(new DetailsPanel),
+      repeat_(new RepeatPanel(host)), convergence_(new ConvergencePanel), replay_(new ReplayPanel),
+      help_(Scrolled(NewHelp())) {
     setObjectName(QStringLiteral("LabViews"));
-    setWindowTitle(QStringLiteral("Orvenna - ") + Shown(DetailsTitle()));
     tabs_->setObjectName(QStringLiteral("tabsLabViews"));
     tabs_->addTab(Scrolled(details_), Shown(DetailsTitle()));
-    tabs_->addTab(Scrolled(NewHelp()), Shown(HelpTitle()));
+    tabs_->addTab(Scrolled(repeat_), Shown(RepeatTitle()));
+    tabs_->addTab(Scrolled(convergence_), Shown(ConvergenceTitle()));
+    tabs_->addTab(Scrolled(replay_), Shown(ReplayTitle()));
+    tabs_->addTab(help_, Shown(HelpTitle()));
+    // The window is named after the tab it shows.
+    const auto name = [this](int index) {
+        setWindowTitle(QStringLiteral("Orvenna - ") + tabs_->tabText(index));
+    };
+    connect(tabs_, &QTabWidget::currentChanged, this, name);
+    name(0);
+    connect(repeat_, &RepeatPanel::reasonAsked, this, [this] { Open(Tab::Details); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(tabs_);
-    resize(760, 640);
+    resize(820, 700);
     // The keys of the main window that open the tabs work here too.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { Open(Tab::Help); });
@@ -60,7 +77,7 @@ LabViews::LabViews(QWidget* parent)
 }
 
 void LabViews::Open(Tab tab) {
-    tabs_->setCurrentIndex(tab == Tab::Help ? 1 : 0);
+    tabs_->setCurrentIndex(static_cast<int>(tab));
     show();
     raise();
     activateWindow();
@@ -68,6 +85,12 @@ void LabViews::Open(Tab tab) {
 
 void LabViews::Follow(const LabSession& session) {
     details_->Follow(session);
+    convergence_->Follow(session);
+    replay_->Follow(session);
+}
+
+void LabViews::CancelRepeat() {
+    repeat_->Cancel();
 }
 
 } // namespace orvenna

@@ -2,6 +2,7 @@
 
 #include "ChartShareMenu.h"
 #include "DetailsView.h"
+#include "RepeatHost.h"
 #include "ShownText.h"
 
 #include <QAction>
@@ -10,8 +11,8 @@
 namespace orvenna {
 
 LabViewsAccess::LabViewsAccess(QWidget* window, QWidget* checkGroup, ChartShareMenu* chartMenu,
-                               const LabSession& session)
-    : QObject(window), window_(window), session_(session) {
+                               RepeatHost& host)
+    : QObject(window), window_(window), host_(host) {
     setObjectName(QStringLiteral("labViewsAccess"));
     const auto openDetails = [this] { Open(LabViews::Tab::Details); };
     auto* details = new QShortcut(QKeySequence(Qt::Key_F7), window);
@@ -38,15 +39,21 @@ LabViewsAccess::LabViewsAccess(QWidget* window, QWidget* checkGroup, ChartShareM
 
 void LabViewsAccess::Open(LabViews::Tab tab) {
     if (views_ == nullptr) {
-        views_ = new LabViews(window_);
-        views_->Follow(session_);
+        views_ = new LabViews(host_, window_);
+        views_->Follow(host_.Session());
     }
     views_->Open(tab);
 }
 
 void LabViewsAccess::Follow() {
     if (views_ != nullptr) {
-        views_->Follow(session_);
+        views_->Follow(host_.Session());
+    }
+}
+
+void LabViewsAccess::CancelRepeat() {
+    if (views_ != nullptr) {
+        views_->CancelRepeat();
     }
 }
 

@@ -13,6 +13,7 @@ namespace orvenna {
 
 class ChartShareMenu;
 class LabSession;
+class RepeatHost;
 
 // The ways from the main window to its second one, none of which moves anything in it: F7 and
 // F1, and an item in the context menus of the chi-square group and of the chart. The second
@@ -22,17 +23,20 @@ class LabViewsAccess : public QObject {
 
 public:
     LabViewsAccess(QWidget* window, QWidget* checkGroup, ChartShareMenu* chartMenu,
-                   const LabSession& session);
+                   RepeatHost& host);
 
     void Open(LabViews::Tab tab);
     // After a run, a check or an opened report: the second window shows it, if it is open.
     void Follow();
+    // Before a run or an opened report: a repeat under way is given up, as it would otherwise
+    // replace what the user has just done.
+    void CancelRepeat();
 
     LabViews* Views() const { return views_; }
 
 private:
     QWidget* window_;
-    const LabSession& session_;
+    RepeatHost& host_;
     LabViews* views_ = nullptr;
 };
 

@@ -173,7 +173,7 @@ void TMainForm::AddKeyboardAccess() {
     orvenna::LetTheKeyboardReachEverything(*ui_);
     auto* chartMenu = new orvenna::ChartShareMenu(
         ui_->chartGraphs, [this]() -> orvenna::Dialogs& { return *dialogs_; });
-    views_ = new orvenna::LabViewsAccess(this, ui_->gbPiterson, chartMenu, session_);
+    views_ = new orvenna::LabViewsAccess(this, ui_->gbPiterson, chartMenu, *this);
 }
 
 void TMainForm::ConnectHandlers() {
@@ -247,6 +247,7 @@ void TMainForm::ClearCheckOutputs() {
 }
 
 void TMainForm::spbtnExpRunClick() {
+    views_->CancelRepeat();
     const int m = ui_->tbMCount->value();
     const int n = ReadTestCount();
     ClearCheckOutputs();
@@ -255,6 +256,33 @@ void TMainForm::spbtnExpRunClick() {
     DrawCheckedGraphs();
     if (ui_->chbAutoCheckD->isChecked()) {
         spbtnChkDistrClick();
+    }
+    views_->Follow();
+}
+
+orvenna::RepeatRequest TMainForm::RequestOf(std::int32_t runs) {
+    return {runs,
+            ui_->tbMCount->value(),
+            ReadTestCount(),
+            ui_->edRejectProb->text().toStdString(),
+            DecimalSeparator(),
+            ui_->chbAutoCheckD->isChecked()};
+}
+
+void TMainForm::ShowMessage(const QString& message) {
+    dialogs_->ShowMessage(message);
+}
+
+void TMainForm::TakeRepeat(const orvenna::LabSession& finished) {
+    session_ = finished;
+    // The controls show the M and N of the runs, should they have been moved meanwhile.
+    ui_->tbMCount->setValue(session_.State().MCount);
+    ui_->spedTestCount->setValue(session_.State().TestCount);
+    ClearCheckOutputs();
+    ShowRunTexts();
+    DrawCheckedGraphs();
+    if (session_.Check()) {
+        ShowCheckOutcome(*session_.Check());
     }
     views_->Follow();
 }
@@ -363,6 +391,7 @@ bool TMainForm::OpenReport(const QString& path) {
         dialogs_->ShowMessage(Shown(orvenna::NotAReportMessage(fileName, *fault)));
         return false;
     }
+    views_->CancelRepeat();
     const auto& report = std::get<orvenna::OpenedReport>(verdict);
     ShowOpenedReport(report);
     views_->Follow();

@@ -5,6 +5,7 @@
 #include "GraphPanel.h"
 #include "LabSession.h"
 #include "LabViewsAccess.h"
+#include "RepeatHost.h"
 
 #include <QString>
 #include <QWidget>
@@ -20,7 +21,7 @@ class QLabel;
 class QRadioButton;
 
 // The program's one window: reads its controls, asks its lab session, writes the texts back.
-class TMainForm : public QWidget {
+class TMainForm : public QWidget, public orvenna::RepeatHost {
     Q_OBJECT
 
 public:
@@ -44,6 +45,12 @@ public:
     // Fills the chart from the last run: 0 polygons of P(i) and P*(i), 1 the staircases of F
     // and F*; any other mode leaves the chart as it is.
     void DrawGraphs(std::uint8_t mode);
+
+    // What the second window's repeat needs of this one.
+    orvenna::RepeatRequest RequestOf(std::int32_t runs) override;
+    const orvenna::LabSession& Session() const override { return session_; }
+    void ShowMessage(const QString& message) override;
+    void TakeRepeat(const orvenna::LabSession& finished) override;
 
 public slots:
     void tbMCountChange();

@@ -1,8 +1,10 @@
 // Renders the window after one run into a PNG file, for the README and for looking at changes
 // without a display: orvenna_screenshot FILE.png [SEED [LANG [VIEW]]] (QT_SCALE_FACTOR=2 for
 // a high-DPI picture). The seed, 33 unless given, makes the same picture every time; the
-// language is ru or en, by default the desktop's as the program chooses it. VIEW "details" or
-// "help" pictures the second window at that tab instead of the main one.
+// language is ru or en, by default the desktop's as the program chooses it. VIEW pictures the
+// second window at a tab instead of the main one: "details", "repeat" (200 runs at M = 10 and
+// N = 100000, where the window's check rejects too often), "convergence" and "replay" (the
+// run at M = 10 and N = 100000, five draws replayed) or "help".
 #include "CommandValues.h"
 #include "ErrorDisplay.h"
 #include "Main_Form.h"
@@ -10,24 +12,59 @@
 #include "WindowFonts.h"
 #include "WindowLanguage.h"
 
+#include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+
+#include <array>
+#include <utility>
 
 #include <cstdio>
 #include <memory>
 #include <string_view>
+
+namespace {
+
+using orvenna::LabViews;
+
+constexpr std::array<std::pair<std::string_view, LabViews::Tab>, 5> kViews = {{
+    {"details", LabViews::Tab::Details},
+    {"repeat", LabViews::Tab::Repeat},
+    {"convergence", LabViews::Tab::Convergence},
+    {"replay", LabViews::Tab::Replay},
+    {"help", LabViews::Tab::Help},
+}};
+
+std::optional<LabViews::Tab> TabNamed(std::string_view name) {
+    for (const auto& [viewName, tab] : kViews) {
+        if (viewName == name) {
+            return tab;
+        }
+    }
+    return std::nullopt;
+}
+
+template <typename Widget> Widget* Find(QWidget* window, const char* name) {
+    return window->findChild<Widget*>(QString::fromLatin1(name));
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     const auto seed = orvenna::ReadSeedOption("SEED", argc >= 3 ? argv[2] : "33");
     const std::optional<orvenna::Language> asked =
         argc >= 4 ? orvenna::LanguageNamed(QString::fromLocal8Bit(argv[3])) : std::nullopt;
     const std::string_view view = argc >= 5 ? argv[4] : "main";
+    const std::optional<LabViews::Tab> tab = TabNamed(view);
     if (argc < 2 || argc > 5 || std::holds_alternative<orvenna::ValueError>(seed) ||
-        (argc >= 4 && !asked) || (view != "main" && view != "details" && view != "help")) {
-        std::fprintf(stderr,
-                     "usage: orvenna_screenshot FILE.png [SEED [ru|en [main|details|help]]]\n");
+        (argc >= 4 && !asked) || (view != "main" && !tab)) {
+        std::fprintf(stderr, "usage: orvenna_screenshot FILE.png [SEED [ru|en "
+                             "[main|details|repeat|convergence|replay|help]]]\n");
         return 2;
     }
     orvenna::ErrorReportingApplication application(argc, argv);
@@ -41,12 +78,29 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the window was not shown\n");
         return 1;
     }
-    window.findChild<QToolButton*>(QStringLiteral("spbtnExpRun"))->click();
+    const bool lawAtWork = tab == LabViews::Tab::Repeat || tab == LabViews::Tab::Convergence ||
+                           tab == LabViews::Tab::Replay;
+    if (lawAtWork) {
+        Find<QSlider>(&window, "tbMCount")->setValue(10);
+        Find<QSpinBox>(&window, "spedTestCount")->setValue(100000);
+    }
+    Find<QToolButton>(&window, "spbtnExpRun")->click();
     QWidget* pictured = &window;
-    if (view != "main") {
-        window.Views().Open(view == "help" ? orvenna::LabViews::Tab::Help
-                                           : orvenna::LabViews::Tab::Details);
+    if (tab) {
+        window.Views().Open(*tab);
         pictured = window.Views().Views();
+        if (tab == LabViews::Tab::Repeat) {
+            Find<QLineEdit>(pictured, "edRepeatCount")->setText(QStringLiteral("200"));
+            Find<QPushButton>(pictured, "btnRepeatStart")->click();
+            while (!Find<QPushButton>(pictured, "btnRepeatStart")->isEnabled()) {
+                QTest::qWait(50);
+            }
+        }
+        if (tab == LabViews::Tab::Replay) {
+            for (int draw = 0; draw < 5; ++draw) {
+                Find<QPushButton>(pictured, "btnReplayStep")->click();
+            }
+        }
         // Tall enough for the whole of the check in detail, chart included.
         pictured->resize(pictured->width(), 1180);
         if (!QTest::qWaitForWindowExposed(pictured)) {

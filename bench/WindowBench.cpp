@@ -1,11 +1,20 @@
 #include "ErrorDisplay.h"
+#include "LabViews.h"
 #include "Main_Form.h"
 #include "PrintedDialogs.h"
 #include "WindowFonts.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
@@ -80,6 +89,74 @@ double Median(std::vector<double> values) {
     return *middle;
 }
 
+// How long input waits while a repeat of K = 1000 runs at N = 100000 goes on: every 10 ms a
+// key press is posted to the N box, and the time from posting it to the box receiving it is
+// taken. The repeat's own wall time is its counter too.
+class InputLatency : public QObject {
+public:
+    void Post(QWidget* target) {
+        sent_.start();
+        QCoreApplication::postEvent(target,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier));
+    }
+    std::vector<double> waits;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && sent_.isValid()) {
+            waits.push_back(static_cast<double>(sent_.nsecsElapsed()) * 1e-6);
+            sent_.invalidate();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QElapsedTimer sent_;
+};
+
+void BM_InputWhileRepeating_K1000_N100000(benchmark::State& bench) {
+    TMainForm window(nullptr, 20040301u);
+    window.SetDialogs(std::make_unique<orvenna::PrintedDialogs>());
+    window.show();
+    auto* box = window.findChild<QSpinBox*>(QStringLiteral("spedTestCount"));
+    box->setValue(100000);
+    window.Views().Open(orvenna::LabViews::Tab::Repeat);
+    orvenna::LabViews* views = window.Views().Views();
+    auto* count = views->findChild<QLineEdit*>(QStringLiteral("edRepeatCount"));
+    auto* start = views->findChild<QPushButton*>(QStringLiteral("btnRepeatStart"));
+    auto* progress = views->findChild<QProgressBar*>(QStringLiteral("pbRepeat"));
+    InputLatency latency;
+    box->installEventFilter(&latency);
+    std::vector<double> repeats;
+    for (auto _ : bench) {
+        count->setText(QStringLiteral("1000"));
+        QElapsedTimer repeat;
+        repeat.start();
+        start->click();
+        QEventLoop loop;
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, &loop, [&] {
+            if (!progress->isVisibleTo(views)) {
+                loop.quit();
+                return;
+            }
+            latency.Post(box);
+        });
+        ticks.start(10);
+        loop.exec();
+        repeats.push_back(static_cast<double>(repeat.elapsed()));
+    }
+    std::vector<double> waits = latency.waits;
+    if (waits.empty()) {
+        bench.SkipWithError("no input reached the window during the repeat");
+        return;
+    }
+    bench.counters["repeat_ms"] = Median(repeats);
+    bench.counters["input_wait_median_ms"] = Median(waits);
+    bench.counters["input_wait_max_ms"] = *std::max_element(waits.begin(), waits.end());
+    bench.counters["inputs"] = static_cast<double>(waits.size());
+}
+
 // The start-up ratio itself. On a shared machine the cores need not run at the same speed
 // (here one ran every start a third slower than the other), and the load changes, so the two
 // windows are compared in pairs: both start on the same core, in turns, each going first every
@@ -112,6 +189,10 @@ void BM_Start_OrvennaOverBare(benchmark::State& bench) {
     bench.counters["bare_ms"] = Median(bare);
     bench.counters["ratio"] = Median(ratios);
 }
+BENCHMARK(BM_InputWhileRepeating_K1000_N100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(BM_Start_OrvennaOverBare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 } // namespace

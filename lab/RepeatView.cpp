@@ -60,13 +60,14 @@ std::vector<RejectionRate> RatesOf(const RepeatSummary& summary, std::string_vie
 }
 
 RepeatChart ChartOf(const RepeatSummary& summary, std::string_view separator) {
-    RepeatChart chart;
+    RepeatChart repeat;
+    DensityChart& chart = repeat.density;
     chart.title = {QT_TRANSLATE_NOOP(
         "Lab", "R0 в %1 прогонах и плотность χ²(5); закрашено R0 > %2, где гипотеза отвергается "
                "с вероятностью a")};
-    chart.critical = ChiSquareCritical(kDegrees, summary.a);
+    const double critical = ChiSquareCritical(kDegrees, summary.a);
     chart.title.arguments = {Plain(std::to_string(summary.runs)),
-                             Plain(FixedText(chart.critical, 15, 3, separator))};
+                             Plain(FixedText(critical, 15, 3, separator))};
     const int barCount = static_cast<int>(kRight / kBarWidth);
     std::vector<std::int32_t> counts(static_cast<std::size_t>(barCount), 0);
     for (const double r0 : summary.r0) {
@@ -78,7 +79,7 @@ RepeatChart ChartOf(const RepeatSummary& summary, std::string_view separator) {
     for (int i = 0; i < barCount; ++i) {
         const double height =
             summary.runs > 0 ? counts[static_cast<std::size_t>(i)] / (summary.runs * kBarWidth) : 0;
-        chart.bars.push_back({i * kBarWidth, (i + 1) * kBarWidth, height});
+        repeat.bars.push_back({i * kBarWidth, (i + 1) * kBarWidth, height});
         tops.push_back({i * kBarWidth, height});
     }
     for (int i = 0; i <= kCurvePoints; ++i) {
@@ -86,10 +87,10 @@ RepeatChart ChartOf(const RepeatSummary& summary, std::string_view separator) {
         chart.curve.push_back({x, ChiSquareDensity(kDegrees, x)});
         tops.push_back(chart.curve.back());
     }
-    const double edge = std::min(chart.critical, kRight);
-    chart.beyond.push_back({edge, ChiSquareDensity(kDegrees, edge)});
+    chart.marked = std::min(critical, kRight);
+    chart.beyond.push_back({chart.marked, ChiSquareDensity(kDegrees, chart.marked)});
     for (const ChartPoint& point : chart.curve) {
-        if (point.x > edge) {
+        if (point.x > chart.marked) {
             chart.beyond.push_back(point);
         }
     }
@@ -99,7 +100,7 @@ RepeatChart ChartOf(const RepeatSummary& summary, std::string_view separator) {
     for (int tick = 0; tick <= kRight; tick += kLabelStep) {
         chart.x.labels.push_back(std::to_string(tick));
     }
-    return chart;
+    return repeat;
 }
 
 } // namespace

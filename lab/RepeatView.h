@@ -23,16 +23,12 @@ struct HistogramBar {
     bool operator==(const HistogramBar&) const = default;
 };
 
-// The K values of R0 as a histogram, the density of chi^2(5) over it and the region beyond the
-// critical value at a shaded: where a true hypothesis is rejected with probability a.
+// The K values of R0 as a histogram under the density of chi^2(5), the region beyond the
+// critical value at a shaded (where a true hypothesis is rejected with probability a) and that
+// value marked: the details' density chart with bars beneath.
 struct RepeatChart {
-    LabText title;
+    DensityChart density; // marked: the critical value at a
     std::vector<HistogramBar> bars;
-    std::vector<ChartPoint> curve;
-    std::vector<ChartPoint> beyond; // the curve from the critical value on
-    double critical = 0;
-    ChartAxis x;
-    ChartAxis y;
 };
 
 // How often one test rejected the hypothesis, beside a; marked when far more often than a.

@@ -61,17 +61,17 @@ std::string RepeatViewJson(const std::optional<RepeatView>& view) {
         json.EndArray();
         WriteTexts(json, "findings", view->findings);
         json.Key("reasonShown").Bool(view->reasonShown);
-        const RepeatChart& chart = view->chart;
+        const DensityChart& chart = view->chart.density;
         json.Key("chart").BeginObject().Key("title");
         WriteText(json, chart.title);
         json.Key("bars").BeginArray();
-        for (const HistogramBar& bar : chart.bars) {
+        for (const HistogramBar& bar : view->chart.bars) {
             json.BeginArray().Number(bar.low).Number(bar.high).Number(bar.height).EndArray();
         }
         json.EndArray();
         WritePoints(json, "curve", chart.curve);
         WritePoints(json, "beyond", chart.beyond);
-        json.Key("critical").Number(chart.critical);
+        json.Key("critical").Number(chart.marked);
         WriteAxis(json, "x", chart.x);
         WriteAxis(json, "y", chart.y);
         json.EndObject().EndObject();

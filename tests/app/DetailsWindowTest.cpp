@@ -1,4 +1,5 @@
 #include "LabViews.h"
+#include "ReportProgram.h"
 #include "WindowFixture.h"
 
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -25,15 +25,12 @@ using testing_support::WindowTest;
 
 // What orvenna-report --json says of the run with this seed at M = 7, N = 100 and a = 0,1.
 QJsonObject ProgramsCheck(std::uint32_t seed, const QString& separator) {
-    QProcess program;
-    program.start(QStringLiteral(ORVENNA_REPORT_PROGRAM),
-                  {QStringLiteral("--mcount"), QStringLiteral("7"), QStringLiteral("--tests"),
-                   QStringLiteral("100"), QStringLiteral("--seed"), QString::number(seed),
-                   QStringLiteral("--separator"), separator, QStringLiteral("--alpha"),
-                   QStringLiteral("0") + separator + QStringLiteral("1"),
-                   QStringLiteral("--json")});
-    EXPECT_TRUE(program.waitForFinished(30000));
-    return QJsonDocument::fromJson(program.readAllStandardOutput()).object()[u"check"].toObject();
+    const QByteArray json = testing_support::ReportProgramOutput(
+        {QStringLiteral("--mcount"), QStringLiteral("7"), QStringLiteral("--tests"),
+         QStringLiteral("100"), QStringLiteral("--seed"), QString::number(seed),
+         QStringLiteral("--separator"), separator, QStringLiteral("--alpha"),
+         QStringLiteral("0") + separator + QStringLiteral("1"), QStringLiteral("--json")});
+    return QJsonDocument::fromJson(json).object()[u"check"].toObject();
 }
 
 // A number as a cell shows it, with the window's separator.
@@ -124,8 +121,9 @@ TEST_P(DetailsWindowTest, FollowsEveryRunAndCheck) {
 TEST_P(DetailsWindowTest, ReachedByKeysAndMenus) {
     LabViews* views = OpenByKey(Qt::Key_F1);
     auto* tabs = views->findChild<QTabWidget*>(QStringLiteral("tabsLabViews"));
-    EXPECT_EQ(tabs->currentIndex(), 1);
-    EXPECT_EQ(tabs->tabText(1), Lab("Справка"));
+    const int help = static_cast<int>(LabViews::Tab::Help);
+    EXPECT_EQ(tabs->currentIndex(), help);
+    EXPECT_EQ(tabs->tabText(help), Lab("Справка"));
     views->hide();
     auto* group = Find<QGroupBox>("gbPiterson");
     ASSERT_EQ(group->actions().size(), 1);

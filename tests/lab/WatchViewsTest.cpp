@@ -60,9 +60,9 @@ TEST(RepeatViewTest, HistogramIsADensityOfTheRunsOnTheChart) {
     ASSERT_FALSE(view.findings.empty());
     EXPECT_EQ(SourceText(view.findings[0]), "За краем графика, с R0 ≥ 24: прогонов 1.");
     // The shaded region starts at the critical value of chi^2(5) at a = 0.1.
-    EXPECT_NEAR(view.chart.beyond.front().x, 9.236357, 1e-6);
-    EXPECT_NEAR(view.chart.critical, 9.236357, 1e-6);
-    EXPECT_GE(view.chart.y.high, view.chart.bars.front().height);
+    EXPECT_NEAR(view.chart.density.beyond.front().x, 9.236357, 1e-6);
+    EXPECT_NEAR(view.chart.density.marked, 9.236357, 1e-6);
+    EXPECT_GE(view.chart.density.y.high, view.chart.bars.front().height);
 }
 
 TEST(RepeatViewTest, UntestedRunsAndNoShareWithoutATest) {
