@@ -3,9 +3,11 @@
 #include "AccessibleNames.h"
 #include "CaptionFit.h"
 #include "ChartShareMenu.h"
+#include "ControlLook.h"
 #include "ErrorDisplay.h"
 #include "GridCells.h"
 #include "GridCopy.h"
+#include "GridRows.h"
 #include "KeyboardReach.h"
 #include "LabCaptions.h"
 #include "OpeningMessages.h"
@@ -34,8 +36,13 @@ static void InitResources() {
 namespace {
 
 using orvenna::SetBoxText;
-using orvenna::SetCell;
+using orvenna::SetGaugeColour;
+using orvenna::SetTextColour;
+using orvenna::ShowHeadings;
 using orvenna::Shown;
+using orvenna::ShowRow;
+using orvenna::ShowRows;
+using orvenna::ShowSharpPicture;
 using orvenna::Utf8;
 
 const QColor kGreen(0, 0x80, 0);
@@ -50,56 +57,6 @@ std::unique_ptr<Ui::TMainForm> BuildUi(QWidget* window) {
 
 std::uint32_t SecondsOfTheClock() {
     return static_cast<std::uint32_t>(std::time(nullptr));
-}
-
-// The about panel's pictures: on a high-DPI screen the 160-pixel copy fills the same 80 x 80
-// place, so the picture stays sharp.
-void ShowSharpPicture(QLabel* label, const QString& name) {
-    if (label->devicePixelRatioF() > 1.0) {
-        QPixmap sharp(QStringLiteral(":/pictures/%1@2x.jpg").arg(name));
-        sharp.setDevicePixelRatio(2.0);
-        label->setPixmap(sharp);
-    }
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-// The gauge's bar colour. The percentage is drawn white over the bar and black beside it, so
-// it reads on either part.
-void SetGaugeColour(QProgressBar* gauge, const QColor& colour) {
-    QPalette palette = gauge->palette();
-    palette.setColor(QPalette::Highlight, colour);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1));
-    palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    gauge->setPalette(palette);
-}
-
-// One row of a result grid's cells, from `firstColumn` on.
-template <typename Cells>
-void ShowRow(QTableWidget* grid, const Cells& cells, int firstColumn, int row) {
-    for (std::size_t column = 0; column < cells.size(); ++column) {
-        SetCell(grid, firstColumn + int(column), row, Utf8(cells[column]));
-    }
-}
-
-// Rows of a result grid's cells, under the heading row and right of the heading column.
-template <typename Rows> void ShowRows(QTableWidget* grid, const Rows& rows) {
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        ShowRow(grid, rows[row], 1, int(row) + 1);
-    }
-}
-
-void ShowHeadings(QTableWidget* grid, const std::vector<orvenna::GridHeading>& headings) {
-    for (const orvenna::GridHeading& heading : headings) {
-        orvenna::SetHeading(grid, heading.column, heading.row, Utf8(heading.text));
-    }
 }
 
 } // namespace
