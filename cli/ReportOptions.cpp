@@ -36,20 +36,23 @@ std::optional<std::string> Take(const ReadValue<Value>& read, Target& target) {
 struct OptionSpec {
     std::string_view name;
     std::string_view valueName;
-    std::string_view description;
+    std::string_view description; // %1 stands for `range`: the lab's own limits
     std::optional<std::string> (*apply)(std::string_view option, std::string_view value,
                                         ReportOptions& options);
+    std::string (*range)() = nullptr;
 };
 
 constexpr std::array kRunOptions = {
-    OptionSpec{"--mcount", "M", "winning tickets among the 100, 1 to 95",
+    OptionSpec{"--mcount", "M", "winning tickets among the 100, %1",
                [](std::string_view option, std::string_view value, ReportOptions& options) {
                    return Take(ReadMCountOption(option, value), options.mCount);
-               }},
-    OptionSpec{"--tests", "N", "purchases to simulate, 0 to 100000",
+               },
+               MCountRangeText},
+    OptionSpec{"--tests", "N", "purchases to simulate, %1",
                [](std::string_view option, std::string_view value, ReportOptions& options) {
                    return Take(ReadTestCountOption(option, value), options.testCount);
-               }},
+               },
+               TestCountRangeText},
     OptionSpec{"--seed", "S",
                "seed of the generator, 0 to 4294967295 (default: the clock in seconds); the "
                "same seed gives the same report everywhere",
@@ -93,12 +96,13 @@ constexpr std::array kRunOptions = {
                    return std::optional<std::string>();
                }},
     OptionSpec{"--repeat", "K",
-               "make K runs, 1 to 10000, continuing the generator as K presses of the run button "
+               "make K runs, %1, continuing the generator as K presses of the run button "
                "would; the report is the K-th run's, and --json prints every run's R0 and how "
                "often each test rejected",
                [](std::string_view option, std::string_view value, ReportOptions& options) {
                    return Take(ReadRepeatOption(option, value), options.repeat);
-               }},
+               },
+               RepeatCountRangeText},
     OptionSpec{"--draws", "K",
                "first print the last run's first K draws, 0 to N, one per line: t, r, x and y "
                "(empty for a draw in no interval), separated by tabs",
@@ -113,6 +117,11 @@ constexpr std::array kRunOptions = {
 
 constexpr std::string_view kVerify = "--verify";
 constexpr std::string_view kRequired[] = {"--mcount", "--tests"};
+
+QString Description(const OptionSpec& option) {
+    const QString description = Latin1(option.description);
+    return option.range == nullptr ? description : description.arg(Latin1(option.range()));
+}
 
 QString NameOf(std::string_view option) {
     return Latin1(option.substr(2));
@@ -133,8 +142,8 @@ void DescribeOptions(QCommandLineParser& parser) {
     parser.addHelpOption();
     parser.addVersionOption();
     for (const OptionSpec& option : kRunOptions) {
-        parser.addOption(QCommandLineOption(NameOf(option.name), Latin1(option.description),
-                                            Latin1(option.valueName)));
+        parser.addOption(
+            QCommandLineOption(NameOf(option.name), Description(option), Latin1(option.valueName)));
     }
     parser.addOption(QCommandLineOption(
         NameOf(kVerify), QStringLiteral("check the saved reports named after the options")));

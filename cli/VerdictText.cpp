@@ -10,10 +10,6 @@ std::string Line(int number) {
     return "line " + std::to_string(number);
 }
 
-std::string Range(long long low, long long high) {
-    return std::to_string(low) + " to " + std::to_string(high);
-}
-
 std::string LineContents(const std::optional<ReportLineKind>& line) {
     switch (line.value_or(ReportLineKind::Text)) {
     case ReportLineKind::Heading:
@@ -51,9 +47,9 @@ std::string NotAReportText(const NotAReport& fault) {
     case NotReportReason::Unreadable:
         return Line(fault.line) + " does not hold " + LineContents(fault.what);
     case NotReportReason::MOutOfRange:
-        return "M on " + Line(fault.line) + " is outside " + Range(kMinMCount, kMaxMCount);
+        return "M on " + Line(fault.line) + " is outside " + MCountRangeText();
     case NotReportReason::NOutOfRange:
-        return "N on " + Line(fault.line) + " is outside " + Range(kMinTestCount, kMaxTestCount);
+        return "N on " + Line(fault.line) + " is outside " + TestCountRangeText();
     case NotReportReason::CountsAboveN:
         return "the counts on " + Line(fault.line) + " add up to more than N";
     }

@@ -94,4 +94,20 @@ std::string Quoted(std::string_view text) {
     return quoted + "'";
 }
 
+std::string RangeText(long long low, long long high) {
+    return std::to_string(low) + " to " + std::to_string(high);
+}
+
+std::string MCountRangeText() {
+    return RangeText(kMinMCount, kMaxMCount);
+}
+
+std::string TestCountRangeText() {
+    return RangeText(kMinTestCount, kMaxTestCount);
+}
+
+std::string RepeatCountRangeText() {
+    return RangeText(kMinRepeats, kMaxRepeats);
+}
+
 } // namespace orvenna

@@ -30,6 +30,12 @@ ReadValue<std::int32_t> ReadCountOption(std::string_view option, std::string_vie
 // read as another number, and a control character would break the report's lines.
 ReadValue<std::string> ReadSeparatorOption(std::string_view option, std::string_view text);
 
+// The ranges of M, N and K as the programs' help and messages state them: "1 to 95".
+std::string RangeText(long long low, long long high);
+std::string MCountRangeText();
+std::string TestCountRangeText();
+std::string RepeatCountRangeText();
+
 // The text between single quotes, with control characters spelled out (\r, \n, \t, \xHH) so that
 // a message about it stays on one line.
 std::string Quoted(std::string_view text);
