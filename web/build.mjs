@@ -16,18 +16,23 @@ const artDir = join(here, '..', 'app', 'resources');
 
 const MEDIA_TYPES = { '.svg': 'image/svg+xml', '.jpg': 'image/jpeg', '.png': 'image/png' };
 
-// The page's modules as one script, in the order their imports need; unminified, so that the
-// page's script reads as its sources do.
-async function bundledScript() {
+// A module and what it imports as one script, in the order their imports need; unminified, so
+// that the page's scripts read as their sources do. The page's own script is a module; the
+// worker's is a classic script, which every browser with workers starts.
+async function bundledScript(entry, format) {
   const result = await esbuild.build({
-    entryPoints: [join(sourceDir, 'main.js')],
+    entryPoints: [join(sourceDir, entry)],
     bundle: true,
-    format: 'esm',
+    format,
     target: 'es2022',
     write: false,
     logLevel: 'warning',
   });
-  return result.outputFiles[0].text;
+  const text = result.outputFiles[0].text;
+  if (/<\/script/i.test(text)) {
+    throw new Error(`the script of ${entry} holds a closing script tag`);
+  }
+  return text;
 }
 
 function unescapeXml(text) {
@@ -93,14 +98,13 @@ function inlineSvg(path) {
 }
 
 async function build(corePath, outPath) {
-  const script = await bundledScript();
-  if (/<\/script/i.test(script)) {
-    throw new Error('the script holds a closing script tag');
-  }
+  const script = await bundledScript('main.js', 'esm');
+  const worker = await bundledScript('worker.js', 'iife');
   const parts = {
     style: () => readFileSync(join(sourceDir, 'page.css'), 'utf8'),
     core: () => readFileSync(corePath).toString('base64'),
     script: () => script,
+    worker: () => worker,
     translations,
   };
   const page = readFileSync(join(sourceDir, 'page.html'), 'utf8').replace(

@@ -150,4 +150,73 @@ export class OrvennaCore {
     this.putInput(rejectText);
     return this.api.orv_report() === 1 ? this.outputBytes() : null;
   }
+
+  outputText() {
+    return decoder.decode(this.outputBytes());
+  }
+
+  // The generator's place as text, for another instance to go on from.
+  generator() {
+    this.api.orv_generator();
+    return this.outputText();
+  }
+
+  // K as typed in the repeat's field: K, or 0 when the lab refuses it.
+  repeatCount(text) {
+    this.putInput(text);
+    return this.api.orv_repeat_count();
+  }
+
+  // On an instance of its own: a repeat of `runs` runs at M and N from the generator's place,
+  // checked at the text of a; false for a place that is not one.
+  repeatBegin({ runs, m, n, autoCheck, generator, rejectText }) {
+    this.putInput(`${generator}\n${rejectText}`);
+    return this.api.orv_repeat_begin(runs, m, n, autoCheck ? 1 : 0) === 1;
+  }
+
+  // Up to `runs` more runs of the repeat: whether all are made, and the progress ("done",
+  // "total" and its "text").
+  repeatAdvance(runs) {
+    const finished = this.api.orv_repeat_advance(runs) === 1;
+    return { finished, progress: this.outputJson() };
+  }
+
+  // The repeat as the page shows it (see RepeatViewJson in the core); its "repeat" is null
+  // until one is finished on this instance.
+  repeatView() {
+    this.api.orv_repeat_view();
+    return this.outputJson();
+  }
+
+  // Where the repeat's last run began.
+  repeatLastStart() {
+    this.api.orv_repeat_last_start();
+    return this.outputText();
+  }
+
+  // On the page's own instance: the last run of a repeat made elsewhere, made again from where
+  // it began as its press would make it; "run" holds the texts of a run and "check" those of a
+  // check (null without auto-check). Null for a place that is not one.
+  repeatTake({ m, n, autoCheck, rejectText }, lastStart) {
+    this.putInput(`${lastStart}\n${rejectText}`);
+    return this.api.orv_repeat_take(m, n, autoCheck ? 1 : 0) === 1 ? this.outputJson() : null;
+  }
+
+  // Convergence within the last run (see ConvergenceViewJson in the core).
+  convergence() {
+    this.api.orv_convergence();
+    return this.outputJson();
+  }
+
+  // The replay of the last run from its first draw (see ReplayViewJson in the core).
+  replayRestart() {
+    this.api.orv_replay_restart();
+    return this.outputJson();
+  }
+
+  // Up to `draws` more draws of the replay; 0 gives the replay as it stands.
+  replayAdvance(draws) {
+    this.api.orv_replay_advance(draws);
+    return this.outputJson();
+  }
 }
