@@ -83,6 +83,13 @@ export class Controls {
     this.edMCount.value = String(this.mCount);
   }
 
+  // M and N as the lab last used them.
+  showTestParameters(m, n) {
+    this.tbMCount.value = String(m);
+    this.showMCount();
+    this.spedTestCount.value = String(n);
+  }
+
   // N as the spin field gives it: a text that is no whole number counts as 0 and is shown so;
   // the field holds no value outside 0..100000.
   readTestCount() {

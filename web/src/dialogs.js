@@ -12,6 +12,13 @@ export class MessageBox {
     return this.dialog.open;
   }
 
+  // Resolves when the box now open is closed.
+  closed() {
+    return new Promise((resolve) => {
+      this.dialog.addEventListener('close', resolve, { once: true });
+    });
+  }
+
   // Resolves when the user has closed the box.
   show(text) {
     const returnFocusTo = document.activeElement;

@@ -55,7 +55,11 @@ class MainForm {
   }
 
   FormCreate(seed) {
-    this.views = new LabViews(document, this.core);
+    this.views = new LabViews(document, this.core, {
+      requestOf: (runs) => this.repeatRequest(runs),
+      showMessage: (text) => this.messages.show(text),
+      takeRepeat: (request, lastStart) => this.takeRepeat(request, lastStart),
+    });
     const setup = this.core.open(seed, this.controls.mCount, this.controls.readTestCount(),
       this.separator);
     this.controls.setLimits(setup.limits);
@@ -90,28 +94,70 @@ class MainForm {
   }
 
   async spbtnExpRunClick() {
+    this.views.cancelRepeat();
     const m = this.controls.mCount;
     const n = this.controls.readTestCount();
-    this.controls.clearCheckOutputs();
-    this.captions.decision = null;
-    this.controls.showRunTexts(this.core.run(m, n));
-    if (this.controls.polygonsChosen) {
-      this.DrawGraphs(0);
-    }
-    if (this.controls.functionsChosen) {
-      this.DrawGraphs(1);
-    }
+    this.showRun(this.core.run(m, n));
     if (this.controls.autoCheck) {
       await this.spbtnChkDistrClick();
     }
     this.views.follow();
   }
 
+  // The texts of a run in the grids and boxes, the chart of the chosen mode redrawn, and the
+  // check's texts emptied.
+  showRun(texts) {
+    this.controls.clearCheckOutputs();
+    this.captions.decision = null;
+    this.controls.showRunTexts(texts);
+    if (this.controls.polygonsChosen) {
+      this.DrawGraphs(0);
+    }
+    if (this.controls.functionsChosen) {
+      this.DrawGraphs(1);
+    }
+  }
+
   async spbtnChkDistrClick() {
     const outcome = this.core.check(this.controls.rejectText);
-    if (!outcome) {
-      return;
+    if (outcome) {
+      await this.showCheck(outcome);
     }
+  }
+
+  // What a repeat of `runs` runs is made of: the page's M, N, a and auto-check as a press of
+  // the run button would read them, and the generator where the page's session has it.
+  repeatRequest(runs) {
+    return {
+      runs,
+      m: this.controls.mCount,
+      n: this.controls.readTestCount(),
+      autoCheck: this.controls.autoCheck,
+      rejectText: this.controls.rejectText,
+      separator: this.separator,
+      generator: this.core.generator(),
+    };
+  }
+
+  // The last run of a finished repeat, shown as its press would show it, once the page is done
+  // with what it is handling: the repeat ends at any moment, and a handler's message may be up.
+  async takeRepeat(request, lastStart) {
+    while (this.running || this.messages.isOpen) {
+      await (this.running ?? this.messages.closed());
+    }
+    await this.handle(async function takeLastRun() {
+      const taken = this.core.repeatTake(request, lastStart);
+      // The controls show the M and N of the runs, should they have been moved meanwhile.
+      this.controls.showTestParameters(request.m, request.n);
+      this.showRun(taken.run);
+      if (taken.check) {
+        await this.showCheck(taken.check);
+      }
+      this.views.follow();
+    })();
+  }
+
+  async showCheck(outcome) {
     // R0 and P0 stand on the page while a message about a is up.
     this.controls.showCheckTexts(outcome);
     if (outcome.message) {

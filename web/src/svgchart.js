@@ -77,3 +77,32 @@ export function drawParts(svg, parts) {
     svg.replaceChildren(...parts.map(createNode));
   }
 }
+
+// The size of the second window's charts and their plot area, in the page's pixels: drawn at
+// that size, one unit of the drawing is one pixel of the screen, so lines stay sharp.
+export const VIEW_CHART = { width: 560, height: 240 };
+// Room on the right for half of the last tick's label, as wide as 100000.
+export const VIEW_PLOT = { left: 40, top: 8, right: VIEW_CHART.width - 18, bottom: VIEW_CHART.height - 18 };
+
+// A chart of the second window: a figure with the title above the drawing.
+export class FigureChart {
+  constructor(figure) {
+    this.figure = figure;
+    this.svg = figure.querySelector('svg');
+    this.title = figure.querySelector('.chart-title');
+  }
+
+  draw(title, parts) {
+    this.title.textContent = title;
+    drawParts(this.svg, parts);
+  }
+
+  get plot() {
+    return VIEW_PLOT;
+  }
+}
+
+// A colour of the core's charts, [red, green, blue], as CSS writes it.
+export function colourOf([red, green, blue]) {
+  return `rgb(${red}, ${green}, ${blue})`;
+}

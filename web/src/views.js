@@ -1,51 +1,29 @@
-// The lab's second window in the page, as the desktop's: the check in detail and the help on
-// two tabs of a dialog that leaves the page usable. It shows what the core gives and follows
-// every run and check while it is open.
+// The lab's second window in the page, as the desktop's: the check in detail, the experiment
+// repeated, convergence, the draw replayed and the help, on tabs of a dialog that leaves the
+// page usable. It shows what the core gives and follows every run and check while it is open.
 
+import { ConvergencePanel } from './convergencepanel.js';
 import { DensityChart } from './density.js';
+import { RepeatPanel } from './repeatpanel.js';
+import { ReplayPanel } from './replaypanel.js';
 import { shown } from './texts.js';
+import { fillParagraphs, fillTable } from './viewparts.js';
 
-const TABS = { details: 'tabDetails', help: 'tabHelp' };
+// The tabs in the window's order, with their ids.
+const TABS = {
+  details: ['tabDetails', 'panelDetails'],
+  repeat: ['tabRepeat', 'panelRepeat'],
+  convergence: ['tabConvergence', 'panelConvergence'],
+  replay: ['tabReplay', 'panelReplay'],
+  help: ['tabHelp', 'panelHelp'],
+};
+const ORDER = Object.keys(TABS);
 
-function fillTable(table, { headings, rows, marked }) {
-  table.replaceChildren();
-  table.hidden = rows.length === 0;
-  if (rows.length === 0) {
-    return;
-  }
-  const head = table.createTHead().insertRow();
-  for (const heading of headings) {
-    const cell = document.createElement('th');
-    cell.scope = 'col';
-    cell.textContent = shown(heading);
-    head.append(cell);
-  }
-  const body = table.createTBody();
-  rows.forEach((cells, index) => {
-    const row = body.insertRow();
-    row.classList.toggle('marked', marked[index]);
-    for (const text of cells) {
-      row.insertCell().textContent = text;
-    }
-  });
-}
-
-function fillParagraphs(holder, texts) {
-  holder.replaceChildren(...texts.map((text) => {
-    const paragraph = document.createElement('p');
-    paragraph.textContent = shown(text);
-    return paragraph;
-  }));
-}
-
-export class LabViews {
+// The check in detail, and the help that comes with it.
+class DetailsPanel {
   constructor(document, core) {
     this.core = core;
     const byId = (id) => document.getElementById(id);
-    this.dialog = byId('LabViews');
-    this.title = byId('LabViews-title');
-    this.tabs = { details: byId(TABS.details), help: byId(TABS.help) };
-    this.panels = { details: byId('panelDetails'), help: byId('panelHelp') };
     this.status = byId('labDetailsStatus');
     this.classes = byId('tblCheckClasses');
     this.findings = byId('labDetailsFindings');
@@ -54,15 +32,77 @@ export class LabViews {
     this.chartFigure = byId('chartDensity');
     this.chart = new DensityChart(this.chartFigure);
     this.help = byId('labHelp');
-    byId('LabViews-close').addEventListener('click', () => this.close());
-    for (const [name, tab] of Object.entries(this.tabs)) {
-      tab.addEventListener('click', () => this.select(name));
+  }
+
+  refresh() {
+    const view = this.core.details();
+    fillParagraphs(this.help, view.help.paragraphs);
+    const { details } = view;
+    this.status.hidden = details !== null;
+    this.status.textContent = shown(view.status);
+    for (const part of [this.classes, this.findings, this.merged, this.mergedFindings, this.chartFigure]) {
+      part.hidden = details === null;
     }
-    // The arrows move between the tabs, as a tab bar's do.
+    if (details === null) {
+      return;
+    }
+    fillTable(this.classes, details.classes);
+    fillParagraphs(this.findings, details.findings);
+    fillTable(this.merged, details.merged);
+    fillParagraphs(this.mergedFindings, details.mergedFindings);
+    this.chart.show(details.chart);
+  }
+}
+
+export class LabViews {
+  // `host` is the page's window, for the repeat: see RepeatPanel.
+  constructor(document, core, host) {
+    this.core = core;
+    const byId = (id) => document.getElementById(id);
+    this.dialog = byId('LabViews');
+    this.title = byId('LabViews-title');
+    this.tabs = {};
+    this.panels = {};
+    for (const [name, [tab, panel]] of Object.entries(TABS)) {
+      this.tabs[name] = byId(tab);
+      this.panels[name] = byId(panel);
+      this.tabs[name].addEventListener('click', () => this.show(name));
+    }
+    const details = new DetailsPanel(document, core);
+    this.repeat = new RepeatPanel(document, core, {
+      ...host,
+      openDetails: () => this.open('details'),
+    });
+    this.views = {
+      details,
+      repeat: this.repeat,
+      convergence: new ConvergencePanel(document, core),
+      replay: new ReplayPanel(document, core),
+      help: details,
+    };
+    // The tabs' titles, the same texts whatever the session holds.
+    const detailsView = core.details();
+    this.titles = {
+      details: detailsView.title,
+      repeat: this.repeat.captions.title,
+      convergence: core.convergence().title,
+      replay: this.views.replay.captions.title,
+      help: detailsView.help.title,
+    };
+    byId('LabViews-close').addEventListener('click', () => this.close());
+    // The arrows move between the tabs, Home and End to the first and the last, as a tab bar's
+    // keys do.
     this.dialog.querySelector('[role="tablist"]').addEventListener('keydown', (event) => {
-      if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
+      const index = ORDER.indexOf(this.current);
+      const to = {
+        ArrowLeft: (index + ORDER.length - 1) % ORDER.length,
+        ArrowRight: (index + 1) % ORDER.length,
+        Home: 0,
+        End: ORDER.length - 1,
+      }[event.key];
+      if (to !== undefined) {
         event.preventDefault();
-        this.select(this.current === 'details' ? 'help' : 'details');
+        this.show(ORDER[to]);
         this.tabs[this.current].focus();
       }
     });
@@ -85,19 +125,20 @@ export class LabViews {
       this.dialog.show();
       document.body.classList.add('views-shown');
     }
-    this.select(name);
-    this.refresh();
+    this.show(name);
     this.tabs[name].focus();
     this.dialog.scrollIntoView({ block: 'nearest' });
   }
 
   close() {
+    this.views.replay.pause();
     this.dialog.close();
     document.body.classList.remove('views-shown');
     this.returnFocusTo?.focus?.();
   }
 
-  select(name) {
+  // A tab chosen: only the tab on show follows the session, so it is brought up to date here.
+  show(name) {
     this.current = name;
     for (const [tabName, tab] of Object.entries(this.tabs)) {
       const selected = tabName === name;
@@ -105,6 +146,7 @@ export class LabViews {
       tab.tabIndex = selected ? 0 : -1;
       this.panels[tabName].hidden = !selected;
     }
+    this.refresh();
   }
 
   // After a run, a check or a change of language: the views show the session as it is now.
@@ -115,24 +157,15 @@ export class LabViews {
   }
 
   refresh() {
-    const view = this.core.details();
-    this.title.textContent = shown(view.title);
-    this.tabs.details.textContent = shown(view.title);
-    this.tabs.help.textContent = shown(view.help.title);
-    fillParagraphs(this.help, view.help.paragraphs);
-    const { details } = view;
-    this.status.hidden = details !== null;
-    this.status.textContent = shown(view.status);
-    for (const part of [this.classes, this.findings, this.merged, this.mergedFindings, this.chartFigure]) {
-      part.hidden = details === null;
+    for (const [name, tab] of Object.entries(this.tabs)) {
+      tab.textContent = shown(this.titles[name]);
     }
-    if (details === null) {
-      return;
-    }
-    fillTable(this.classes, details.classes);
-    fillParagraphs(this.findings, details.findings);
-    fillTable(this.merged, details.merged);
-    fillParagraphs(this.mergedFindings, details.mergedFindings);
-    this.chart.show(details.chart, shown(details.chart.title));
+    this.title.textContent = shown(this.titles[this.current]);
+    this.views[this.current].refresh();
+  }
+
+  // A run pressed while the experiment is being repeated ends the repeat.
+  cancelRepeat() {
+    this.repeat.cancel();
   }
 }

@@ -8,7 +8,9 @@ import { fileURLToPath } from 'node:url';
 export const ORVENNA_REPORT = resolve(process.env.ORVENNA_REPORT
   ?? join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'build', 'dev', 'cli', 'orvenna-report'));
 
-export function referenceReport({ seed, m, n, separator, alpha, check = true }) {
+// The report of the run (with `runs`, of the last of that many runs), or what `extra` options
+// print instead.
+export function referenceReport({ seed, m, n, separator, alpha, check = true, runs }, extra = []) {
   const args = ['--mcount', String(m), '--tests', String(n), '--seed', String(seed), '--separator', separator];
   if (alpha !== undefined) {
     args.push('--alpha', alpha);
@@ -16,7 +18,25 @@ export function referenceReport({ seed, m, n, separator, alpha, check = true }) 
   if (!check) {
     args.push('--no-check');
   }
-  return execFileSync(ORVENNA_REPORT, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+  if (runs !== undefined) {
+    args.push('--repeat', String(runs));
+  }
+  return execFileSync(ORVENNA_REPORT, [...args, ...extra], { stdio: ['ignore', 'pipe', 'pipe'] });
+}
+
+// The program's JSON for the same options: the run's, or with `runs` the repeat's.
+export function referenceJson(options) {
+  return JSON.parse(referenceReport(options, ['--json']).toString());
+}
+
+// The first `count` draws of the run as the program prints them: t, r, x and y (null for a draw
+// in no interval).
+export function referenceDraws(options, count) {
+  const lines = referenceReport(options, ['--draws', String(count)]).toString('latin1').split('\n');
+  return lines.slice(0, count).map((line) => {
+    const [t, r, x, y] = line.split('\t');
+    return { t: Number(t), r, x, y: y === '' ? null : Number(y) };
+  });
 }
 
 // The message the program gives for the text of a, as it writes it on standard error.

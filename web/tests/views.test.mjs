@@ -61,7 +61,8 @@ describe('the second window of the page', () => {
     // Before a check there is nothing to take apart.
     assert.equal(await page.isVisible('#labDetailsStatus'), true);
     assert.equal(await page.isVisible('#tblCheckClasses'), false);
-    await page.keyboard.press('ArrowRight');
+    // The help is the last tab: left of the first.
+    await page.keyboard.press('ArrowLeft');
     assert.equal(await page.getAttribute('#tabHelp', 'aria-selected'), 'true');
     assert.equal(await page.isVisible('#labHelp'), true);
     await page.keyboard.press('Escape');
