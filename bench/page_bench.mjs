@@ -2,8 +2,13 @@
 // input, and a run at N = 100000 from the click to the updated grids, chart and check (the
 // first run of a fresh page, and later runs of one page); with the size of the file. An empty
 // page opened the same way shows what the browser itself takes on this machine.
-// Goals: ready under 150 ms, the run under 10 ms, the file under 400 KB.
-//   node bench/page_bench.mjs [repetitions]
+// Then the experiment repeated K = 1000 times at N = 100000, in the page's worker and, as a
+// browser without workers makes it, on the page's thread: from the click on its button to the
+// page showing the last run, and how long a click on a control waits to be handled while the
+// repeat runs (from the click to the end of its handler).
+// Goals: ready under 150 ms, the run under 10 ms, the file under 400 KB; a click during a
+// repeat handled within 50 ms.
+//   node bench/page_bench.mjs [repetitions [repeats]]
 
 import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -12,7 +17,10 @@ import { pathToFileURL } from 'node:url';
 import { launchChromium, PAGE_FILE, pageAddress } from '../web/tests/browser.mjs';
 
 const repetitions = Number(process.argv[2] ?? 15);
+const repeats = Number(process.argv[3] ?? 3);
 const RUN_N = '100000';
+const REPEAT_K = '1000';
+const CLICK_GAP_MS = 40;
 
 function summary(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -51,6 +59,74 @@ async function readyTime(page, address) {
   return result.value;
 }
 
+// Every click's wait: from the click, as the browser stamped it, to the end of the handlers of
+// the change it makes.
+function measureClicks() {
+  window.clickWaits = [];
+  let clickedAt = null;
+  window.addEventListener('click', (event) => {
+    clickedAt = event.timeStamp;
+  }, true);
+  document.addEventListener('change', () => {
+    if (clickedAt !== null) {
+      window.clickWaits.push(performance.now() - clickedAt);
+      clickedAt = null;
+    }
+  });
+}
+
+function repeatUnderWay() {
+  return window.orvenna.form.views.repeat.isRunning;
+}
+
+// One repeat of K runs at N from its button to the last run on the page, with the chart's mode
+// clicked back and forth while it runs. Gives the time and the clicks' waits.
+async function timedRepeat(page) {
+  await page.fill('#spedTestCount', RUN_N);
+  await page.keyboard.press('F7');
+  await page.click('#tabRepeat');
+  await page.fill('#edRepeatCount', REPEAT_K);
+  await page.evaluate(() => window.orvenna.warmedUp);
+  const started = await page.evaluate(() => {
+    window.repeatDone = new Promise((resolve) => {
+      const look = () => (!window.orvenna.form.views.repeat.isRunning && window.orvenna.form.running === null
+        && document.getElementById('edMaxFreqDif').value !== '' ? resolve(performance.now()) : setTimeout(look, 1));
+      setTimeout(look, 1);
+    });
+    document.getElementById('btnRepeatStart').click();
+    return performance.now();
+  });
+  let clicks = 0;
+  while (await page.evaluate(repeatUnderWay)) {
+    await page.click(clicks % 2 === 0 ? '#rbtnFuncDistr' : '#rbtnPolyDistr');
+    clicks += 1;
+    await page.waitForTimeout(CLICK_GAP_MS);
+  }
+  const done = await page.evaluate(() => window.repeatDone);
+  return { time: done - started, waits: await page.evaluate(() => window.clickWaits) };
+}
+
+async function repeatBench(context, noWorker) {
+  const times = [];
+  const waits = [];
+  for (let i = 0; i < repeats; ++i) {
+    const page = await context.newPage();
+    if (noWorker) {
+      await page.addInitScript(() => {
+        delete window.Worker;
+      });
+    }
+    await page.addInitScript(measureClicks);
+    await page.goto(pageAddress(`?seed=${2000 + i}`));
+    await page.waitForSelector('html[data-ready="true"]');
+    const result = await timedRepeat(page);
+    times.push(result.time);
+    waits.push(...result.waits);
+    await page.close();
+  }
+  return { times, waits };
+}
+
 const scratch = mkdtempSync(join(tmpdir(), 'orvenna-bench-'));
 const emptyPage = join(scratch, 'empty.html');
 writeFileSync(emptyPage, '<!DOCTYPE html><html><head><meta charset="utf-8"><title>empty</title></head><body>'
@@ -85,6 +161,12 @@ try {
   console.log(`  empty page  ${summary(empty)}`);
   console.log(`run, first    ${summary(firstRun)}  N = ${RUN_N}, click to grids, chart and check`);
   console.log(`run, later    ${summary(laterRuns)}`);
+  for (const [name, noWorker] of [['in the worker', false], ['on the page\'s thread', true]]) {
+    const { times, waits } = await repeatBench(browser.context, noWorker);
+    console.log(`repeat ${name}: K = ${REPEAT_K}, N = ${RUN_N}, click to the last run shown`);
+    console.log(`  time        ${summary(times)}`);
+    console.log(`  click wait  ${summary(waits)}`);
+  }
 } finally {
   await browser.close();
   rmSync(scratch, { recursive: true, force: true });
