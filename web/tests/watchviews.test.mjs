@@ -128,6 +128,14 @@ for (const lang of ['ru', 'en']) {
           assert.equal(node.name, wanted, id);
         }
       }
+      // In English no word of Russian is left on the tabs.
+      if (lang === 'en') {
+        for (const [tab] of TABS) {
+          await page.click(`#${tab}`);
+          const shown = await page.evaluate(() => document.getElementById('LabViews').innerText);
+          assert.doesNotMatch(shown, /[\u0400-\u04FF]/, tab);
+        }
+      }
       // The progress bar, there while a repeat runs.
       await page.click('#tabRepeat');
       await typeInto(page, 'edRepeatCount', '10000');
