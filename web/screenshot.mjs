@@ -1,26 +1,51 @@
 // A picture of the page in headless Chromium after one run, as the README shows it:
-//   node web/screenshot.mjs FILE.png [seed [ru|en [scale]]]
+//   node web/screenshot.mjs FILE.png [seed [ru|en [scale [tab]]]]
 // The run is seed 33's at M = 7 and N = 100 with the check, in a comma locale; the page speaks
-// the language given (Russian unless asked) and is drawn at the device scale given (1).
+// the language given (Russian unless asked) and is drawn at the device scale given (1). With a
+// tab (details, repeat, convergence, replay, help) the picture is of the second window on that
+// tab instead: the repeat's after 200 runs, the replay's after five draws.
 
 import { launchChromium, pageAddress } from './tests/browser.mjs';
 
-const [file, seed = '33', language = 'ru', scale = '1'] = process.argv.slice(2);
-if (!file || !['ru', 'en'].includes(language) || !(Number(scale) > 0)) {
-  console.error('usage: node web/screenshot.mjs FILE.png [seed [ru|en [scale]]]');
+const TABS = ['details', 'repeat', 'convergence', 'replay', 'help'];
+const REPEAT_K = '200';
+const REPLAY_STEPS = 5;
+
+const [file, seed = '33', language = 'ru', scale = '1', tab] = process.argv.slice(2);
+if (!file || !['ru', 'en'].includes(language) || !(Number(scale) > 0) || (tab !== undefined && !TABS.includes(tab))) {
+  console.error(`usage: node web/screenshot.mjs FILE.png [seed [ru|en [scale [${TABS.join('|')}]]]]`);
   process.exit(2);
 }
+
+async function showTab(page) {
+  await page.keyboard.press('F7');
+  await page.click(`#tab${tab[0].toUpperCase()}${tab.slice(1)}`);
+  if (tab === 'repeat') {
+    await page.fill('#edRepeatCount', REPEAT_K);
+    await page.click('#btnRepeatStart');
+    await page.waitForFunction(() => !window.orvenna.form.views.repeat.isRunning && window.orvenna.form.running === null);
+  } else if (tab === 'replay') {
+    for (let step = 0; step < REPLAY_STEPS; ++step) {
+      await page.click('#btnReplayStep');
+    }
+  }
+}
+
 const browser = await launchChromium({ locale: 'ru-RU', deviceScaleFactor: Number(scale) });
 try {
   const page = await browser.context.newPage();
-  await page.setViewportSize({ width: 792, height: 546 });
+  // The second window below the window, at its full width.
+  await page.setViewportSize({ width: tab ? 820 : 792, height: 546 });
   await page.goto(pageAddress(`?seed=${seed}&lang=${language}`));
   await page.waitForSelector('html[data-ready="true"]');
   await page.click('#spbtnExpRun');
   await page.waitForFunction(() => window.orvenna.form.running === null);
+  if (tab) {
+    await showTab(page);
+  }
   await page.mouse.move(0, 0);
   await page.evaluate(() => document.activeElement?.blur());
-  await page.locator('#MainForm').screenshot({ path: file });
+  await page.locator(tab ? '#LabViews' : '#MainForm').screenshot({ path: file });
 } finally {
   await browser.close();
 }
