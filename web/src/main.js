@@ -55,13 +55,13 @@ class MainForm {
   }
 
   FormCreate(seed) {
+    const setup = this.core.open(seed, this.controls.mCount, this.controls.readTestCount(),
+      this.separator);
     this.views = new LabViews(document, this.core, {
       requestOf: (runs) => this.repeatRequest(runs),
       showMessage: (text) => this.messages.show(text),
       takeRepeat: (request, lastStart) => this.takeRepeat(request, lastStart),
     });
-    const setup = this.core.open(seed, this.controls.mCount, this.controls.readTestCount(),
-      this.separator);
     this.controls.setLimits(setup.limits);
     this.controls.writeHeadings(setup.headings);
     // The layout's default a, with the separator the check itself reads numbers with.
