@@ -6,8 +6,10 @@
 // browser without workers makes it, on the page's thread: from the click on its button to the
 // page showing the last run, and how long a click on a control waits to be handled while the
 // repeat runs (from the click to the end of its handler).
-// Goals: ready under 150 ms, the run under 10 ms, the file under 400 KB; a click during a
-// repeat handled within 50 ms.
+// All of it for the SIMD128 build of the core, which Chromium takes, and again for the scalar
+// build that a browser without SIMD128 takes (?simd=scalar).
+// Goals: ready under 150 ms; the first run under 10 ms and later runs under 5 ms; the file
+// under 800 KB with both builds inside; a click during a repeat handled within 50 ms.
 //   node bench/page_bench.mjs [repetitions [repeats]]
 
 import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -106,7 +108,7 @@ async function timedRepeat(page) {
   return { time: done - started, waits: await page.evaluate(() => window.clickWaits) };
 }
 
-async function repeatBench(context, noWorker) {
+async function repeatBench(context, noWorker, build = '') {
   const times = [];
   const waits = [];
   for (let i = 0; i < repeats; ++i) {
@@ -117,7 +119,7 @@ async function repeatBench(context, noWorker) {
       });
     }
     await page.addInitScript(measureClicks);
-    await page.goto(pageAddress(`?seed=${2000 + i}`));
+    await page.goto(pageAddress(`?seed=${2000 + i}${build}`));
     await page.waitForSelector('html[data-ready="true"]');
     const result = await timedRepeat(page);
     times.push(result.time);
@@ -127,6 +129,8 @@ async function repeatBench(context, noWorker) {
   return { times, waits };
 }
 
+const BUILDS = [['SIMD128', ''], ['scalar', '&simd=scalar']];
+
 const scratch = mkdtempSync(join(tmpdir(), 'orvenna-bench-'));
 const emptyPage = join(scratch, 'empty.html');
 writeFileSync(emptyPage, '<!DOCTYPE html><html><head><meta charset="utf-8"><title>empty</title></head><body>'
@@ -135,37 +139,43 @@ writeFileSync(emptyPage, '<!DOCTYPE html><html><head><meta charset="utf-8"><titl
 
 const browser = await launchChromium({ locale: 'ru-RU' });
 try {
-  const ready = [];
-  const empty = [];
-  const firstRun = [];
-  const laterRuns = [];
-  for (let i = 0; i < repetitions; ++i) {
-    const blank = await browser.context.newPage();
-    empty.push(await readyTime(blank, pathToFileURL(emptyPage).href));
-    await blank.close();
-
-    const page = await browser.context.newPage();
-    ready.push(await readyTime(page, pageAddress(`?seed=${1000 + i}`)));
-    await page.fill('#spedTestCount', RUN_N);
-    // A user's first click comes well after the page's warm-up of its core, which takes a few
-    // milliseconds once the page is ready.
-    await page.evaluate(() => window.orvenna.warmedUp);
-    firstRun.push(await page.evaluate(timedRun));
-    for (let run = 0; run < 5; ++run) {
-      laterRuns.push(await page.evaluate(timedRun));
-    }
-    await page.close();
-  }
   console.log(`file          ${(statSync(PAGE_FILE).size / 1024).toFixed(1)} KB  ${PAGE_FILE}`);
-  console.log(`ready         ${summary(ready)}`);
-  console.log(`  empty page  ${summary(empty)}`);
-  console.log(`run, first    ${summary(firstRun)}  N = ${RUN_N}, click to grids, chart and check`);
-  console.log(`run, later    ${summary(laterRuns)}`);
-  for (const [name, noWorker] of [['in the worker', false], ['on the page\'s thread', true]]) {
-    const { times, waits } = await repeatBench(browser.context, noWorker);
-    console.log(`repeat ${name}: K = ${REPEAT_K}, N = ${RUN_N}, click to the last run shown`);
-    console.log(`  time        ${summary(times)}`);
-    console.log(`  click wait  ${summary(waits)}`);
+  // The page takes its SIMD128 build where the browser has it, as Chromium does; the scalar
+  // build is what a browser without it gets.
+  for (const [name, build] of BUILDS) {
+    const ready = [];
+    const empty = [];
+    const firstRun = [];
+    const laterRuns = [];
+    for (let i = 0; i < repetitions; ++i) {
+      const blank = await browser.context.newPage();
+      empty.push(await readyTime(blank, pathToFileURL(emptyPage).href));
+      await blank.close();
+
+      const page = await browser.context.newPage();
+      ready.push(await readyTime(page, pageAddress(`?seed=${1000 + i}${build}`)));
+      await page.fill('#spedTestCount', RUN_N);
+      // A user's first click comes well after the page's warm-up of its core, which takes a few
+      // milliseconds once the page is ready.
+      await page.evaluate(() => window.orvenna.warmedUp);
+      firstRun.push(await page.evaluate(timedRun));
+      for (let run = 0; run < 5; ++run) {
+        laterRuns.push(await page.evaluate(timedRun));
+      }
+      await page.close();
+    }
+    console.log(`== the ${name} build of the core`);
+    console.log(`ready         ${summary(ready)}`);
+    console.log(`  empty page  ${summary(empty)}`);
+    console.log(`run, first    ${summary(firstRun)}  N = ${RUN_N}, click to grids, chart and check`);
+    console.log(`run, later    ${summary(laterRuns)}`);
+    const ways = build === '' ? [['in the worker', false], ['on the page\'s thread', true]] : [['in the worker', false]];
+    for (const [where, noWorker] of ways) {
+      const { times, waits } = await repeatBench(browser.context, noWorker, build);
+      console.log(`repeat ${where}: K = ${REPEAT_K}, N = ${RUN_N}, click to the last run shown`);
+      console.log(`  time        ${summary(times)}`);
+      console.log(`  click wait  ${summary(waits)}`);
+    }
   }
 } finally {
   await browser.close();

@@ -1,7 +1,7 @@
 // Makes the page one self-contained file: the core's WebAssembly in base64, the window's own
 // pictures, the style, and the script modules bundled into one module script by esbuild.
 // It opens from disk with no server and no network.
-//   node web/build.mjs CORE.wasm OUT.html
+//   node web/build.mjs CORE.wasm CORE_SIMD128.wasm OUT.html
 
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, extname, join } from 'node:path';
@@ -97,12 +97,13 @@ function inlineSvg(path) {
   return text;
 }
 
-async function build(corePath, outPath) {
+async function build(corePath, simd128Path, outPath) {
   const script = await bundledScript('main.js', 'esm');
   const worker = await bundledScript('worker.js', 'iife');
   const parts = {
     style: () => readFileSync(join(sourceDir, 'page.css'), 'utf8'),
     core: () => readFileSync(corePath).toString('base64'),
+    coreSimd128: () => readFileSync(simd128Path).toString('base64'),
     script: () => script,
     worker: () => worker,
     translations,
@@ -124,9 +125,9 @@ async function build(corePath, outPath) {
   writeFileSync(outPath, page);
 }
 
-const [corePath, outPath] = process.argv.slice(2);
-if (!corePath || !outPath) {
-  console.error('usage: node web/build.mjs CORE.wasm OUT.html');
+const [corePath, simd128Path, outPath] = process.argv.slice(2);
+if (!corePath || !simd128Path || !outPath) {
+  console.error('usage: node web/build.mjs CORE.wasm CORE_SIMD128.wasm OUT.html');
   process.exit(2);
 }
-await build(corePath, outPath);
+await build(corePath, simd128Path, outPath);

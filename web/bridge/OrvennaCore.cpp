@@ -13,6 +13,7 @@
 #include "RepeatedExperiment.h"
 #include "ReplayView.h"
 #include "ResultJson.h"
+#include "SimdPath.h"
 #include "WatchJson.h"
 
 #include <cstdint>
@@ -94,6 +95,11 @@ ORV_EXPORT(orv_seed) std::uint32_t orv_seed(std::uint32_t clockSeconds) {
     const auto asked = orvenna::ReadSeedOption("seed", ThePage().input);
     const auto* seed = std::get_if<std::uint32_t>(&asked);
     return seed != nullptr ? *seed : clockSeconds;
+}
+
+// The draws' path this build of the core takes ("simd128" or "scalar"), as plain text.
+ORV_EXPORT(orv_simd_path) void orv_simd_path() {
+    ThePage().output = std::string(orvenna::NameOf(orvenna::ActiveSimdPath()));
 }
 
 // The page's creation, with the locale's decimal separator in the input: the one seeding of

@@ -93,6 +93,12 @@ export class OrvennaCore {
     return JSON.parse(decoder.decode(this.outputBytes()));
   }
 
+  // The draws' path of this build of the core: 'simd128' or 'scalar'.
+  get simdPath() {
+    this.api.orv_simd_path();
+    return decoder.decode(this.outputBytes());
+  }
+
   // The seed of the page: S of ?seed=S when it is a seed, otherwise the clock's seconds.
   seedOf(asked, nowMilliseconds) {
     this.putInput(asked ?? '');

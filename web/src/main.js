@@ -4,6 +4,7 @@
 import { Chart } from './chart.js';
 import { Controls } from './controls.js';
 import { OrvennaCore } from './core.js';
+import { coreBytes } from './corebytes.js';
 import { MessageBox } from './dialogs.js';
 import { downloadReport } from './download.js';
 import { LabViews } from './views.js';
@@ -278,19 +279,6 @@ function fitToScreen(window, main) {
   fit();
 }
 
-function coreBytes(document) {
-  const base64 = document.getElementById('orvenna-core').textContent.trim();
-  if (Uint8Array.fromBase64) {
-    return Uint8Array.fromBase64(base64);
-  }
-  const binary = atob(base64);
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; ++i) {
-    bytes[i] = binary.charCodeAt(i);
-  }
-  return bytes;
-}
-
 function builtInTranslations(document) {
   return JSON.parse(document.getElementById('orvenna-translations').textContent);
 }
@@ -298,7 +286,7 @@ function builtInTranslations(document) {
 async function start(window) {
   const { document } = window;
   // Where the browser compiles the core in the background, the controls are set up meanwhile.
-  const loading = OrvennaCore.load(coreBytes(document));
+  const loading = OrvennaCore.load(coreBytes(document, window.location.search));
   const language = new PageLanguage(document, builtInTranslations(document));
   useLanguage(language);
   const form = new MainForm(document, language);

@@ -23,8 +23,8 @@ export function chromiumForGroup(options) {
 
 // A page of the lab seeded with `seed`, in the language `lang` (ru or en), with every error it
 // logs and every network request it makes collected; `beforePage` runs in the page before any
-// of its own script.
-export async function openLab(context, seed, beforePage = null, { lang = 'ru' } = {}) {
+// of its own script, and `params` go into its address too.
+export async function openLab(context, seed, beforePage = null, { lang = 'ru', params = {} } = {}) {
   const page = await context.newPage();
   if (beforePage) {
     await page.addInitScript(beforePage);
@@ -45,7 +45,7 @@ export async function openLab(context, seed, beforePage = null, { lang = 'ru' } 
   const downloads = [];
   page.on('download', (download) => downloads.push(download));
   // A language of null leaves the choice to the browser's languages.
-  const asked = new URLSearchParams(lang === null ? {} : { lang });
+  const asked = new URLSearchParams(lang === null ? params : { lang, ...params });
   if (seed !== undefined) {
     asked.set('seed', String(seed));
   }
