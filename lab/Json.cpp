@@ -111,4 +111,10 @@ JsonWriter& JsonWriter::Null() {
     return *this;
 }
 
+JsonWriter& JsonWriter::Written(std::string_view json) {
+    BeforeValue();
+    text_ += json;
+    return *this;
+}
+
 } // namespace orvenna

@@ -24,6 +24,8 @@ public:
     JsonWriter& Integer(long long value);
     JsonWriter& Bool(bool value);
     JsonWriter& Null();
+    // A value another writer made, as it stands.
+    JsonWriter& Written(std::string_view json);
 
     template <typename Range> JsonWriter& Strings(const Range& texts) {
         BeginArray();

@@ -2,6 +2,7 @@
 
 #include "ExperimentLimits.h"
 #include "LabCaptions.h"
+#include "ReadReport.h"
 
 namespace orvenna {
 namespace {
@@ -80,6 +81,7 @@ std::string SetupJson(std::string_view separator) {
     WriteRange(json, "mCount", kMinMCount, kMaxMCount);
     WriteRange(json, "testCount", kMinTestCount, kMaxTestCount);
     WriteRange(json, "seed", 0, kMaxSeed);
+    WriteRange(json, "reportBytes", 0, static_cast<long long>(kMaxReportBytes));
     json.EndObject();
     json.Key("start").BeginObject();
     json.Key("mCount").Integer(kStartMCount).Key("testCount").Integer(kStartTestCount);

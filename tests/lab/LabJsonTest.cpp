@@ -104,9 +104,10 @@ TEST(LabJson, ChartOfTheWorkedRun) {
 
 TEST(LabJson, SetupHoldsTheLimitsAndTheStart) {
     const std::string json = SetupJson(",");
-    EXPECT_TRUE(json.starts_with("{\"limits\":{\"mCount\":[1,95],\"testCount\":[0,100000],"
-                                 "\"seed\":[0,4294967295]},\"start\":{\"mCount\":7,"
-                                 "\"testCount\":100},\"rejectText\":\"0,1\","))
+    EXPECT_TRUE(json.starts_with(
+        "{\"limits\":{\"mCount\":[1,95],\"testCount\":[0,100000],"
+        "\"seed\":[0,4294967295],\"reportBytes\":[0,262144]},\"start\":{\"mCount\":7,"
+        "\"testCount\":100},\"rejectText\":\"0,1\","))
         << json;
     EXPECT_NE(json.find("\"distrRes\":[[0,0,\"(y,y+1]:\"],[0,1,\"F(y):\"],[0,2,\"F*(y):\"],[0,3,"
                         "\"|F(y)-F*(y)|:\"],[1,0,\"(-%,0]\"],[2,0,\"(0,1]\"]"),

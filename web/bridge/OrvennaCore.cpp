@@ -9,6 +9,7 @@
 #include "GeneratorText.h"
 #include "LabJson.h"
 #include "LabSession.h"
+#include "OpeningJson.h"
 #include "RepeatView.h"
 #include "RepeatedExperiment.h"
 #include "ReplayView.h"
@@ -19,6 +20,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 
 #define ORV_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
@@ -72,6 +75,15 @@ void ShowReplay() {
                     : std::nullopt);
 }
 
+// The input "NAME\nBYTES": a file's name and everything after the first line end.
+std::pair<std::string_view, std::string_view> NameAndRest(std::string_view input) {
+    const std::size_t end = input.find('\n');
+    if (end == std::string_view::npos) {
+        return {input, {}};
+    }
+    return {input.substr(0, end), input.substr(end + 1)};
+}
+
 } // namespace
 
 // A place for `size` bytes of input to the next call.
@@ -95,6 +107,26 @@ ORV_EXPORT(orv_seed) std::uint32_t orv_seed(std::uint32_t clockSeconds) {
     const auto asked = orvenna::ReadSeedOption("seed", ThePage().input);
     const auto* seed = std::get_if<std::uint32_t>(&asked);
     return seed != nullptr ? *seed : clockSeconds;
+}
+
+// A saved report the user chose or dropped, with the input "NAME\nBYTES": taken in as the
+// window takes it, or refused with the session as it was; see OpeningJson.
+ORV_EXPORT(orv_open_report) void orv_open_report() {
+    Page& page = ThePage();
+    const auto [name, bytes] = NameAndRest(page.input);
+    const orvenna::ReportVerdict verdict = Session().OpenReport(bytes);
+    if (std::holds_alternative<orvenna::OpenedReport>(verdict)) {
+        page.replay.reset();
+        page.lastDraw.reset();
+    }
+    page.output = orvenna::OpeningJson(name, verdict, Session());
+}
+
+// A file the browser could not read, with the input "NAME\nREASON": the message to show.
+ORV_EXPORT(orv_unreadable_report) void orv_unreadable_report() {
+    Page& page = ThePage();
+    const auto [name, reason] = NameAndRest(page.input);
+    page.output = orvenna::UnreadableJson(name, reason);
 }
 
 // The draws' path this build of the core takes ("simd128" or "scalar"), as plain text.

@@ -85,6 +85,36 @@ export class OrvennaCore {
     this.bytesAt(pointer, bytes.length).set(bytes);
   }
 
+  putInputBytes(bytes) {
+    const pointer = this.api.orv_input(bytes.length);
+    this.bytesAt(pointer, bytes.length).set(bytes);
+  }
+
+  // The input "NAME\nREST", REST as bytes or a text.
+  putNamed(name, rest) {
+    const head = encoder.encode(`${name.replaceAll('\n', ' ')}\n`);
+    const tail = typeof rest === 'string' ? encoder.encode(rest) : rest;
+    const input = new Uint8Array(head.length + tail.length);
+    input.set(head);
+    input.set(tail, head.length);
+    this.putInputBytes(input);
+  }
+
+  // A saved report's bytes taken in as the window takes them: "opened", and when it is, the
+  // report's M, N and text of a with the run's and the check's texts; the "messages" to show.
+  openReport(fileName, bytes) {
+    this.putNamed(fileName, bytes);
+    this.api.orv_open_report();
+    return this.outputJson();
+  }
+
+  // A file the browser could not read: the message to show, as a refused opening.
+  unreadableReport(fileName, reason) {
+    this.putNamed(fileName, reason);
+    this.api.orv_unreadable_report();
+    return this.outputJson();
+  }
+
   outputBytes() {
     return this.bytesAt(this.api.orv_output(), this.api.orv_output_size()).slice();
   }

@@ -6,7 +6,7 @@ import { Controls } from './controls.js';
 import { OrvennaCore } from './core.js';
 import { coreBytes } from './corebytes.js';
 import { MessageBox } from './dialogs.js';
-import { downloadReport } from './download.js';
+import { saveReport } from './download.js';
 import { LabViews } from './views.js';
 import { prepareMeasure } from './fit.js';
 import { chosenLanguage, PageLanguage } from './language.js';
@@ -63,6 +63,7 @@ class MainForm {
       showMessage: (text) => this.messages.show(text),
       takeRepeat: (request, lastStart) => this.takeRepeat(request, lastStart),
     });
+    this.limits = setup.limits;
     this.controls.setLimits(setup.limits);
     this.controls.writeHeadings(setup.headings);
     // The layout's default a, with the separator the check itself reads numbers with.
@@ -170,13 +171,39 @@ class MainForm {
     this.views.follow();
   }
 
-  spbtnSavDatClick() {
+  async spbtnSavDatClick() {
     if (!this.core.expDone) {
       return;
     }
     const bytes = this.core.report(this.controls.rejectText);
     if (bytes) {
-      downloadReport(bytes);
+      await saveReport(bytes);
+    }
+  }
+
+  // A saved report chosen or dropped: shown as the window shows an opened report, or refused
+  // with the reason and the page as it was. Only as much of the file is read as a report can
+  // be, and one byte more, so that a larger file is refused as too large.
+  async openReportFile(file) {
+    let opening;
+    try {
+      const bytes = new Uint8Array(await file.slice(0, this.limits.reportBytes[1] + 1).arrayBuffer());
+      opening = this.core.openReport(file.name, bytes);
+    } catch (error) {
+      opening = this.core.unreadableReport(file.name, String(error?.message ?? error));
+    }
+    if (opening.opened) {
+      this.views.cancelRepeat();
+      this.controls.showTestParameters(opening.mCount, opening.testCount);
+      this.showRun(opening.run);
+      if (opening.check && opening.rejectText !== null) {
+        this.controls.rejectText = opening.rejectText;
+        await this.showCheck(opening.check);
+      }
+      this.views.follow();
+    }
+    if (opening.messages.length > 0) {
+      await this.messages.show(opening.messages.map((text) => shown(text)).join('\n\n'));
     }
   }
 
@@ -221,7 +248,35 @@ class MainForm {
     on('rbtnPolyDistr', 'change', this.rbtnPolyDistrClick);
     on('rbtnFuncDistr', 'change', this.rbtnFuncDistrClick);
     document.getElementById('btnLabViews').addEventListener('click', () => this.views.open('details'));
+    this.connectOpening(document);
     this.connectKeys(document);
+  }
+
+  // Ctrl+O chooses a saved report, as in the window; a report dropped anywhere on the page
+  // opens too.
+  connectOpening(document) {
+    const chooser = document.getElementById('fileOpenReport');
+    const open = (file) => this.handle(() => this.openReportFile(file))();
+    chooser.addEventListener('change', () => {
+      const [file] = chooser.files;
+      chooser.value = '';
+      if (file) {
+        open(file);
+      }
+    });
+    document.addEventListener('dragover', (event) => {
+      if (event.dataTransfer?.types.includes('Files')) {
+        event.preventDefault();
+        event.dataTransfer.dropEffect = 'copy';
+      }
+    });
+    document.addEventListener('drop', (event) => {
+      const file = event.dataTransfer?.files[0];
+      if (file) {
+        event.preventDefault();
+        open(file);
+      }
+    });
   }
 
   // The language buttons: the page's texts change at once, its experiment stays, and the
@@ -238,7 +293,7 @@ class MainForm {
   }
 
   // The window's keys where the browser lets a page have them: F5 runs, F6 checks, Ctrl+S
-  // saves.
+  // saves, Ctrl+O opens a saved report.
   connectKeys(document) {
     const keys = {
       F5: 'spbtnExpRun',
@@ -257,6 +312,8 @@ class MainForm {
         button = keys[event.key];
       } else if ((event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === 's') {
         button = 'spbtnSavDat';
+      } else if ((event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === 'o') {
+        button = 'fileOpenReport';
       }
       if (button === null) {
         return;

@@ -29,6 +29,12 @@ export async function launchChromium({ locale = 'ru-RU', deviceScaleFactor = 1 }
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
     ],
   });
+  // The tests save by the browser's download, which they can catch; the save dialog a page can
+  // ask for is a window of the system's, out of their reach, and stands in only where a test
+  // puts its own in its place.
+  await context.addInitScript(() => {
+    delete window.showSaveFilePicker;
+  });
   return {
     context,
     async close() {
