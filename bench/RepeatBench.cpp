@@ -17,7 +17,8 @@ void RepeatOf(benchmark::State& bench, std::int32_t m) {
         orvenna::LabSession session(20040301u);
         orvenna::RepeatedExperiment repeat(session, {runs, m, 100000, "0,1", ",", true});
         repeat.Advance(runs);
-        benchmark::DoNotOptimize(repeat.Summary().rejectedTable);
+        std::int32_t rejected = repeat.Summary().rejectedTable;
+        benchmark::DoNotOptimize(rejected);
     }
     bench.counters["runs"] = benchmark::Counter(static_cast<double>(runs),
                                                 benchmark::Counter::kIsIterationInvariantRate);
