@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <csignal>
@@ -25,6 +26,26 @@
 #include <vector>
 
 namespace {
+
+QtMessageHandler& QtsOwnHandler() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+// Where the locale's character encoding is not UTF-8 (LANG=C, say), newer Qt warns on standard
+// error and takes C.UTF-8's encoding instead, which suits the program: its standard error
+// carries the program's own messages only, so that one warning is left out.
+void LeaveOutTheLocaleWarning(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QStringLiteral("Detected locale \""))) {
+        return;
+    }
+    if (QtsOwnHandler() != nullptr) {
+        QtsOwnHandler()(type, context, message);
+    } else {
+        std::fputs(qPrintable(qFormatLogMessage(type, context, message) + u'\n'), stderr);
+    }
+}
 
 constexpr int kDone = 0;
 constexpr int kNotWritten = 1;
@@ -133,6 +154,8 @@ int main(int argc, char** argv) {
     // Under a file size limit a write then fails like one to a full disk, and is reported as
     // such, instead of ending the program halfway.
     std::signal(SIGXFSZ, SIG_IGN);
+    QtMessageHandler qtsOwn = qInstallMessageHandler(LeaveOutTheLocaleWarning);
+    QtsOwnHandler() = qtsOwn;
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvenna-report"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVENNA_VERSION));
