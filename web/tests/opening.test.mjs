@@ -126,7 +126,12 @@ describe('the ways a report reaches the page, and the save dialog', () => {
 
   test('Ctrl+O opens the file chooser for reports', async () => {
     const { page } = await openLab(browser.context, 1);
-    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Control+O')]);
+    // The driver catches the chooser only once the browser has been told to hand it over; one
+    // round trip to the page after listening makes sure of that before the key is pressed.
+    const chosen = page.waitForEvent('filechooser');
+    await page.evaluate(() => null);
+    await page.keyboard.press('Control+O');
+    const chooser = await chosen;
     assert.equal(chooser.isMultiple(), false);
     await chooser.setFiles(fileOf('chosen.ORV', report()));
     await settled(page);
