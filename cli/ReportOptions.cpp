@@ -116,6 +116,9 @@ constexpr std::array kRunOptions = {
 };
 
 constexpr std::string_view kVerify = "--verify";
+// Options of --verify alone.
+constexpr std::string_view kExpect = "--expect";
+constexpr std::string_view kFormat = "--format";
 constexpr std::string_view kRequired[] = {"--mcount", "--tests"};
 
 QString Description(const OptionSpec& option) {
@@ -135,7 +138,8 @@ void DescribeOptions(QCommandLineParser& parser) {
         "standard error.\n"
         "With --verify FILE...: checks saved reports instead. Each is made again from its M, "
         "N, counts and a, and compared line by line; one line per file says it is consistent, "
-        "names the first line that differs, or says why it is not a report.\n"
+        "names the line that was edited (or else the first line that differs), or says why it "
+        "is not a report, with remarks in brackets; a summary line ends the list.\n"
         "Exit status: 0 the report is written, 1 it could not be written, 2 bad arguments. "
         "With --verify: 0 every file is consistent, 1 some file differs, 2 some file is not a "
         "report or cannot be read, or bad arguments."));
@@ -147,6 +151,19 @@ void DescribeOptions(QCommandLineParser& parser) {
     }
     parser.addOption(QCommandLineOption(
         NameOf(kVerify), QStringLiteral("check the saved reports named after the options")));
+    parser.addOption(QCommandLineOption(
+        NameOf(kExpect),
+        QStringLiteral("with --verify: a CSV list of what each student was given, with the "
+                       "columns file (a report's name, with or without its extension), M and "
+                       "optionally N; reports with another M or N, reports not on the list and "
+                       "names on it without a report are remarked"),
+        QStringLiteral("LIST")));
+    parser.addOption(QCommandLineOption(
+        NameOf(kFormat),
+        QStringLiteral("with --verify: lines (default: a line per file and a summary), tsv or "
+                       "json (a row per file with its verdict, line, M, N, a, R0, P0, decision "
+                       "and remarks)"),
+        QStringLiteral("FORMAT")));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("with --verify: a saved report to check"),
                                  QStringLiteral("[FILE...]"));
@@ -178,6 +195,25 @@ ParsedOptions VerifyOptions(const QCommandLineParser& parser) {
     }
     ReportOptions verify;
     verify.verify = true;
+    for (const std::string_view option : {kExpect, kFormat}) {
+        if (parser.values(NameOf(option)).size() > 1) {
+            return OptionsError{"option " + std::string(option) + " is given more than once"};
+        }
+    }
+    if (parser.isSet(NameOf(kExpect))) {
+        verify.expectPath = Bytes(parser.value(NameOf(kExpect)));
+    }
+    if (parser.isSet(NameOf(kFormat))) {
+        const std::string format = Bytes(parser.value(NameOf(kFormat)));
+        if (format == "tsv") {
+            verify.format = VerdictFormat::Tsv;
+        } else if (format == "json") {
+            verify.format = VerdictFormat::Json;
+        } else if (format != "lines") {
+            return OptionsError{"option --format must be lines, tsv or json, not " +
+                                Quoted(format)};
+        }
+    }
     for (const QString& name : parser.positionalArguments()) {
         verify.files.push_back(Bytes(name));
     }
@@ -188,6 +224,11 @@ ParsedOptions VerifyOptions(const QCommandLineParser& parser) {
 }
 
 ParsedOptions RunOptions(const QCommandLineParser& parser) {
+    for (const std::string_view option : {kExpect, kFormat}) {
+        if (parser.isSet(NameOf(option))) {
+            return OptionsError{"option " + std::string(option) + " goes with --verify only"};
+        }
+    }
     ReportOptions options;
     for (const OptionSpec& option : kRunOptions) {
         const QString name = NameOf(option.name);

@@ -10,6 +10,9 @@
 
 namespace orvenna {
 
+// How --verify writes its verdicts: a line per file and a summary, or a table.
+enum class VerdictFormat { Lines, Tsv, Json };
+
 // What one call of orvenna-report asks for. An option that was left out stays empty here and
 // the program supplies its default: the clock for the seed, the locale for the separator,
 // "0" + separator + "1" for the rejection probability, standard output for the report.
@@ -28,6 +31,8 @@ struct ReportOptions {
     bool version = false;               // --version: print the version and nothing else
     bool verify = false;                // --verify: check these saved reports instead of a run
     std::vector<std::string> files;     // the reports to check
+    std::optional<std::string> expectPath; // --expect LIST: what each student was given
+    VerdictFormat format = VerdictFormat::Lines;
 
     bool operator==(const ReportOptions&) const = default;
 };

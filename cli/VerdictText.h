@@ -1,19 +1,30 @@
 #pragma once
 
-#include "LabSession.h"
+#include "AssignmentList.h"
+#include "ClassCheck.h"
 
 #include <string>
+#include <vector>
 
 namespace orvenna {
 
-// What orvenna-report --verify says of one file, after its name: "consistent", the first line
-// that differs with what the file says and what it should say, or why it is no report.
-std::string VerdictText(const ReportVerdict& verdict);
+// What orvenna-report --verify says of one file, in English.
 
-// The same for a file that could not be read, with the system's reason.
-std::string UnreadableText(const std::string& reason);
+// The verdict: "consistent", the edited line with what follows from it, the first line that
+// differs with what the file says and what it should say, or why it is no report.
+std::string VerdictText(const ClassRow& row);
 
-// The exit status of --verify for one file: 0 consistent, 1 differs, 2 not a report.
-int VerdictStatus(const ReportVerdict& verdict);
+// The remarks beside it, each a short phrase.
+std::vector<std::string> RemarkTexts(const ClassRow& row);
+
+// "NAME: VERDICT (REMARK; REMARK)", without the line end.
+std::string VerdictLine(const ClassRow& row);
+
+// "30 files: 17 consistent, 10 differing, 3 not reports; 5 remarks", with the names on the
+// assignment list that have no report.
+std::string SummaryText(const ClassSummary& summary);
+
+// Why an assignment list was refused.
+std::string AssignmentListErrorText(const AssignmentListError& error);
 
 } // namespace orvenna

@@ -1,6 +1,8 @@
 // orvenna-report: one run, its chi-square check and its report, as the window makes them,
 // without the window; or the check of saved reports.
 
+#include "AssignmentList.h"
+#include "ClassCheck.h"
 #include "DrawReplay.h"
 #include "LabCaptions.h"
 #include "LabSession.h"
@@ -9,6 +11,7 @@
 #include "ReportFile.h"
 #include "ReportOptions.h"
 #include "ResultJson.h"
+#include "VerdictTable.h"
 #include "VerdictText.h"
 
 #include <QCoreApplication>
@@ -51,8 +54,7 @@ constexpr int kDone = 0;
 constexpr int kNotWritten = 1;
 constexpr int kBadArguments = 2;
 
-// --verify's statuses: every file consistent; some file differs; some file no report.
-constexpr int kAllConsistent = 0;
+// --verify's status when its verdicts could not be written: as for a file that is no report.
 constexpr int kNotAReport = 2;
 
 void PrintLine(std::FILE* stream, std::string_view text) {
@@ -121,31 +123,59 @@ int Report(const orvenna::ReportOptions& options) {
     return kDone;
 }
 
-// One line per file on standard output, in the order given. A status never goes down: a file
-// that is no report outweighs one that differs.
-int Verify(const std::vector<std::string>& files) {
-    int status = kAllConsistent;
-    std::string lines;
-    for (const std::string& name : files) {
-        const auto read = orvenna::ReadReportFile(QFile::decodeName(name.c_str()));
-        std::string text;
+// The reports and the list are read first, then checked together: a report is compared with
+// the others of the class as well as with itself.
+int Verify(const orvenna::ReportOptions& options) {
+    std::optional<std::vector<orvenna::Assignment>> list;
+    if (options.expectPath) {
+        const std::string& path = *options.expectPath;
+        const auto read = orvenna::ReadFileUpTo(QFile::decodeName(path.c_str()),
+                                                orvenna::kMaxAssignmentListBytes);
         if (const auto* error = std::get_if<orvenna::FileReadError>(&read)) {
-            text = orvenna::UnreadableText(error->message.toStdString());
-            status = kNotAReport;
-        } else {
-            // Each file in a session of its own: nothing of one report reaches the next.
-            orvenna::LabSession session(0);
-            const orvenna::ReportVerdict verdict = session.OpenReport(std::get<std::string>(read));
-            text = orvenna::VerdictText(verdict);
-            status = std::max(status, orvenna::VerdictStatus(verdict));
+            PrintLine(stderr, "orvenna-report: " + path +
+                                  ": cannot be read: " + error->message.toStdString());
+            return kBadArguments;
         }
-        lines += name + ": " + text + "\n";
+        auto parsed = orvenna::ReadAssignmentList(std::get<std::string>(read));
+        if (const auto* error = std::get_if<orvenna::AssignmentListError>(&parsed)) {
+            PrintLine(stderr,
+                      "orvenna-report: " + path + ": " + orvenna::AssignmentListErrorText(*error));
+            return kBadArguments;
+        }
+        list = std::move(std::get<std::vector<orvenna::Assignment>>(parsed));
     }
-    if (!WriteAll(stdout, lines)) {
+    std::vector<orvenna::HandedIn> reports;
+    reports.reserve(options.files.size());
+    for (const std::string& name : options.files) {
+        auto read = orvenna::ReadReportFile(QFile::decodeName(name.c_str()));
+        if (auto* bytes = std::get_if<std::string>(&read)) {
+            reports.push_back({name, std::move(*bytes), {}});
+        } else {
+            reports.push_back(
+                {name, std::nullopt, std::get<orvenna::FileReadError>(read).message.toStdString()});
+        }
+    }
+    const orvenna::ClassCheck check = orvenna::CheckClass(reports, list);
+    std::string out;
+    switch (options.format) {
+    case orvenna::VerdictFormat::Tsv:
+        out = orvenna::VerdictTsv(check);
+        break;
+    case orvenna::VerdictFormat::Json:
+        out = orvenna::VerdictJson(check);
+        break;
+    case orvenna::VerdictFormat::Lines:
+        for (const orvenna::ClassRow& row : check.rows) {
+            out += orvenna::VerdictLine(row) + "\n";
+        }
+        out += orvenna::SummaryText(check.summary) + "\n";
+        break;
+    }
+    if (!WriteAll(stdout, out)) {
         PrintLine(stderr, "orvenna-report: the verdicts could not be written");
         return kNotAReport;
     }
-    return status;
+    return orvenna::ClassStatus(check);
 }
 
 } // namespace
@@ -175,7 +205,7 @@ int main(int argc, char** argv) {
         return WriteAll(stdout, version) ? kDone : kNotWritten;
     }
     if (options.verify) {
-        return Verify(options.files);
+        return Verify(options);
     }
     return Report(options);
 }

@@ -1,6 +1,7 @@
 #include "LabSession.h"
 
 #include "FormatReport.h"
+#include "LabCaptions.h"
 
 #include <utility>
 
@@ -64,31 +65,55 @@ std::optional<std::string> LabSession::ReportBytes(std::string_view rejectText) 
     return FormatReport(state_, texts);
 }
 
+void LabSession::TakeIn(const ReportContents& contents) {
+    separator_ = contents.separator;
+    runStart_.reset();
+    StartRun(state_, contents.mCount, contents.testCount);
+    Tabulate(contents.counts);
+    if (contents.rejectText) {
+        CheckHypothesis(*contents.rejectText);
+    }
+}
+
 ReportVerdict LabSession::OpenReport(std::string_view bytes) {
+    // Some editors begin a UTF-8 file with the character U+FEFF; it is no part of the text.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const bool byteOrderMark = bytes.starts_with(kByteOrderMark);
+    if (byteOrderMark) {
+        bytes.remove_prefix(kByteOrderMark.size());
+    }
     auto read = ReadReport(bytes);
     if (const auto* notReport = std::get_if<NotAReport>(&read)) {
         return *notReport;
     }
-    OpenedReport opened{std::move(std::get<ReportContents>(read)), {}, false};
+    OpenedReport opened;
+    opened.contents = std::move(std::get<ReportContents>(read));
+    opened.byteOrderMark = byteOrderMark;
     const ReportContents& contents = opened.contents;
 
     // Made on a copy: a file found cut short after all changes nothing.
     LabSession made = *this;
-    made.separator_ = contents.separator;
-    made.runStart_.reset();
-    StartRun(made.state_, contents.mCount, contents.testCount);
-    made.Tabulate(contents.counts);
-    if (contents.rejectText) {
-        made.CheckHypothesis(*contents.rejectText);
-    }
-    const ReportComparison comparison =
-        CompareWithReport(bytes, *made.ReportBytes(contents.rejectText.value_or("")));
+    made.TakeIn(contents);
+    const std::string report = *made.ReportBytes(contents.rejectText.value_or(""));
+    const ReportComparison comparison = CompareWithReport(bytes, report);
     if (comparison.truncatedBefore) {
         return NotAReport{NotReportReason::Truncated, *comparison.truncatedBefore, {}};
     }
-    *this = std::move(made);
     opened.difference = comparison.difference;
     opened.lfLineEnds = comparison.lfLineEnds;
+    opened.finalLineEndMissing = comparison.finalLineEndMissing;
+    if (opened.difference) {
+        const LabSession& base = made;
+        opened.edit = FindEditedLine(bytes, report, contents, [&base](const ReportContents& other) {
+            LabSession remade = base;
+            remade.TakeIn(other);
+            return *remade.ReportBytes(other.rejectText.value_or(""));
+        });
+    }
+    if (made.check_ && !made.check_->message.empty()) {
+        opened.rejectUsed = DefaultRejectText(contents.separator);
+    }
+    *this = std::move(made);
     return opened;
 }
 

@@ -10,6 +10,7 @@
 #include "HypothesisCheck.h"
 #include "LotteryGenerator.h"
 #include "ReadReport.h"
+#include "ReportEdit.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,7 +25,16 @@ namespace orvenna {
 struct OpenedReport {
     ReportContents contents;
     std::optional<LineDifference> difference; // empty: consistent to the last byte
-    bool lfLineEnds = false;                  // some lines end in LF alone; no edit
+    // The one line the differences follow from, when they all do.
+    std::optional<EditedLine> edit;
+    bool lfLineEnds = false; // some lines end in LF alone; no edit
+    // What editors add or take away unasked, and no edit either: a byte-order mark before the
+    // first line, line ends missing after the last.
+    bool byteOrderMark = false;
+    bool finalLineEndMissing = false;
+    // The text of a was no probability, so the check used this instead; the report keeps the
+    // text as typed, as the window does.
+    std::optional<std::string> rejectUsed;
 };
 
 using ReportVerdict = std::variant<OpenedReport, NotAReport>;
@@ -85,6 +95,8 @@ public:
     ReportVerdict OpenReport(std::string_view bytes);
 
 private:
+    // The run and check a report describes, as if made here.
+    void TakeIn(const ReportContents& contents);
     // Every run ends here, whether its counts were drawn or read from a report.
     void Tabulate(const AbsFreq& counts);
 

@@ -6,6 +6,16 @@
 #include <vector>
 
 namespace orvenna {
+namespace {
+
+// The report's last lines are blank: a file that stops where only their line ends are left
+// has every character of the report.
+bool OnlyLineEndsAfter(const std::vector<FileLine>& lines, std::size_t first) {
+    return std::all_of(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end(),
+                       [](const FileLine& line) { return line.text.empty(); });
+}
+
+} // namespace
 
 ReportComparison CompareWithReport(std::string_view fileBytes, std::string_view reportBytes) {
     ReportComparison comparison;
@@ -20,6 +30,11 @@ ReportComparison CompareWithReport(std::string_view fileBytes, std::string_view 
         if (found[i].text == expected[i].text && found[i].terminated) {
             continue;
         }
+        if (!found[i].terminated && found[i].text == expected[i].text &&
+            OnlyLineEndsAfter(expected, i + 1)) {
+            comparison.finalLineEndMissing = true;
+            return comparison;
+        }
         // The file's last bytes, cut short in the middle of a line: it was truncated there.
         if (!found[i].terminated && expected[i].text.starts_with(found[i].text)) {
             comparison.truncatedBefore = static_cast<int>(i) + 1;
@@ -29,7 +44,9 @@ ReportComparison CompareWithReport(std::string_view fileBytes, std::string_view 
                                                std::string(expected[i].text)};
         return comparison;
     }
-    if (found.size() < expected.size()) {
+    if (found.size() < expected.size() && OnlyLineEndsAfter(expected, found.size())) {
+        comparison.finalLineEndMissing = true;
+    } else if (found.size() < expected.size()) {
         comparison.truncatedBefore = static_cast<int>(found.size()) + 1;
     } else if (found.size() > expected.size()) {
         comparison.difference = LineDifference{static_cast<int>(common) + 1,

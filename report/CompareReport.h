@@ -20,6 +20,9 @@ struct LineDifference {
 struct ReportComparison {
     std::optional<LineDifference> difference; // empty: the same to the last byte
     bool lfLineEnds = false;                  // some lines end in LF alone; no edit
+    // The file is the whole report but for line ends at its very end, which an editor may drop
+    // on saving: no edit either.
+    bool finalLineEndMissing = false;
     // The file stops (or is cut off in the middle of a line) before this line of the report:
     // a proper beginning of the report is a truncated one, not an edited one.
     std::optional<int> truncatedBefore;

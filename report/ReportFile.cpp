@@ -38,6 +38,10 @@ bool WriteReportFile(const QString& path, const std::string& bytes) {
 }
 
 std::variant<std::string, FileReadError> ReadReportFile(const QString& path) {
+    return ReadFileUpTo(path, kMaxReportBytes);
+}
+
+std::variant<std::string, FileReadError> ReadFileUpTo(const QString& path, std::size_t limit) {
     // A folder opens for reading on some systems and then reads as empty.
     if (QFileInfo(path).isDir()) {
         return FileReadError{QStringLiteral("Is a directory")};
@@ -46,7 +50,7 @@ std::variant<std::string, FileReadError> ReadReportFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         return FileReadError{file.errorString()};
     }
-    std::string bytes(kMaxReportBytes + 1, '\0');
+    std::string bytes(limit + 1, '\0');
     qint64 total = 0;
     // A pipe or a slow device may hand over its bytes in pieces.
     while (total < static_cast<qint64>(bytes.size())) {

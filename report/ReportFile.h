@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,5 +26,8 @@ struct FileReadError {
 // The bytes of the file `path`, at most kMaxReportBytes and one more, so that a larger file
 // is known to be too large without reading all of it.
 std::variant<std::string, FileReadError> ReadReportFile(const QString& path);
+
+// The same for another kind of file with a limit of its own.
+std::variant<std::string, FileReadError> ReadFileUpTo(const QString& path, std::size_t limit);
 
 } // namespace orvenna

@@ -641,40 +641,51 @@ std::vector<VerifyCase> AllVerifyCases() {
     }
     std::string rejected = full;
     rejected.replace(rejected.find("RECEIVED"), 8, "REJECTED");
-    const std::string consistent = ": consistent\n";
+    const std::string edited =
+        "line 29 edited (a = 0,1): with the file's value, line 33 should say 'CONCLUSION: "
+        "Hypothesis is RECEIVED;', not 'CONCLUSION: Hypothesis is REJECTED;'";
     return {
         {"AllConsistent",
          {{"full.ORV", full}, {"short.orv", unchecked}, {"lf.ORV", lf}},
          {"full.ORV", "short.orv", "lf.ORV"},
          0,
-         "full.ORV" + consistent + "short.orv" + consistent +
-             "lf.ORV: consistent (lines end in LF alone, not CR LF)\n"},
+         "full.ORV: consistent (the same M, N and counts as short.orv)\n"
+         "short.orv: consistent (the same M, N and counts as full.ORV)\n"
+         "lf.ORV: consistent (lines end in LF alone, not CR LF; the same M, N and counts as "
+         "full.ORV)\n"
+         "3 files: 3 consistent, 0 differing, 0 not reports; 4 remarks\n"},
         {"OneDiffers",
          {{"full.ORV", full}, {"edited.ORV", rejected}},
          {"edited.ORV", "full.ORV"},
          1,
-         "edited.ORV: line 33 differs: the file says 'CONCLUSION: Hypothesis is REJECTED;', it "
-         "should say 'CONCLUSION: Hypothesis is RECEIVED;'\nfull.ORV" +
-             consistent},
+         "edited.ORV: " + edited + " (the same M, N and counts as full.ORV)\n" +
+             "full.ORV: consistent (the same M, N and counts as edited.ORV)\n"
+             "2 files: 1 consistent, 1 differing, 0 not reports; 2 remarks\n"},
         {"NotAReportOutweighsADifference",
          {{"empty.ORV", ""}, {"edited.ORV", rejected}, {"cut.ORV", full.substr(0, 300)}},
          {"empty.ORV", "edited.ORV", "cut.ORV"},
          2,
-         "empty.ORV: not a report: the file is empty\nedited.ORV: line 33 differs: the file "
-         "says 'CONCLUSION: Hypothesis is REJECTED;', it should say 'CONCLUSION: Hypothesis is "
-         "RECEIVED;'\ncut.ORV: not a report: the file ends before line 8, where the report "
-         "goes on\n"},
+         "empty.ORV: not a report: the file is empty\nedited.ORV: " + edited +
+             "\ncut.ORV: not a report: the file ends before line 8, where the report goes on\n"
+             "3 files: 0 consistent, 1 differing, 2 not reports; 0 remarks\n"},
         {"ExtraBytesAfterTheEnd",
          {{"extra.ORV", full + "PS\r\n"}},
          {"extra.ORV"},
          1,
-         "extra.ORV: line 35 differs: the file says 'PS', after the end of the report\n"},
+         "extra.ORV: line 35 differs: the file says 'PS', after the end of the report\n"
+         "1 file: 0 consistent, 1 differing, 0 not reports; 0 remarks\n"},
         {"MissingFile",
          {{"full.ORV", full}},
          {"full.ORV", "missing.ORV"},
          2,
-         "full.ORV" + consistent + "missing.ORV: cannot be read: No such file or directory\n"},
-        {"Folder", {}, {"."}, 2, ".: cannot be read: Is a directory\n"},
+         "full.ORV: consistent\nmissing.ORV: cannot be read: No such file or directory\n"
+         "2 files: 1 consistent, 0 differing, 1 not a report; 0 remarks\n"},
+        {"Folder",
+         {},
+         {"."},
+         2,
+         ".: cannot be read: Is a directory\n"
+         "1 file: 0 consistent, 0 differing, 1 not a report; 0 remarks\n"},
     };
 }
 
@@ -716,8 +727,12 @@ TEST(ReportProgramTest, VerifiesHundredsOfReportsInOneCall) {
                   ReportThroughTheLibrary(m, n, std::uint32_t(i), alpha, i % 2 ? "," : ".", check)
                       .report);
         args.push_back(name);
-        expected += name + ": consistent\n";
+        // "0,05" read with a point is no number: the check took 0.1, and the teacher is told.
+        const bool refused = check && i % 2 == 0;
+        expected += name + ": consistent" +
+                    (refused ? " (a is no probability: the check used 0.1)" : "") + "\n";
     }
+    expected += "300 files: 300 consistent, 0 differing, 0 not reports; 100 remarks\n";
     const ProgramResult result = RunProgram(args, Start{work.path(), {}, {}});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, expected);

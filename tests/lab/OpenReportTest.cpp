@@ -193,18 +193,31 @@ INSTANTIATE_TEST_SUITE_P(
                         return full.substr(0, full.find("Number of Freedom") + 10);
                     },
                     NotReport(NotReportReason::Truncated, 30)},
+        // An editor may drop the line ends after the last text: the report is all there.
         VerdictCase{"WithoutLastLineEnd",
                     [] {
                         const std::string full = FullReport();
                         return full.substr(0, full.size() - 1);
                     },
-                    NotReport(NotReportReason::Truncated, 34)},
+                    Consistent()},
         VerdictCase{"WithoutLastLine",
                     [] {
                         const std::string full = FullReport();
                         return full.substr(0, full.size() - 2);
                     },
-                    NotReport(NotReportReason::Truncated, 34)},
+                    Consistent()},
+        VerdictCase{"WithoutAnyLineEndAfterTheConclusion",
+                    [] {
+                        const std::string full = FullReport();
+                        return full.substr(0, full.size() - 4);
+                    },
+                    Consistent()},
+        VerdictCase{"CutInTheConclusion",
+                    [] {
+                        const std::string full = FullReport();
+                        return full.substr(0, full.size() - 6);
+                    },
+                    NotReport(NotReportReason::Truncated, 33)},
         VerdictCase{"CheckHeadingOnly",
                     [] {
                         const std::string full = FullReport();
@@ -314,7 +327,7 @@ TEST(OpenReportTest, AFileThatIsNoReportChangesNothing) {
     session.CheckHypothesis("0.05");
     const std::string before = *session.ReportBytes("0.05");
     for (const std::string& bytes :
-         {std::string("hello\r\n"), FullReport().substr(0, FullReport().size() - 1)}) {
+         {std::string("hello\r\n"), FullReport().substr(0, FullReport().size() - 10)}) {
         EXPECT_TRUE(std::holds_alternative<NotAReport>(session.OpenReport(bytes)));
         EXPECT_EQ(session.ReportBytes("0.05"), before);
         EXPECT_EQ(session.Separator(), ".");
