@@ -35,7 +35,9 @@ LabText LineContents(const std::optional<ReportLineKind>& kind) {
     }
 }
 
-LabText Reason(const NotAReport& fault) {
+} // namespace
+
+LabText NotAReportReasonText(const NotAReport& fault) {
     const LabText line = Number(fault.line);
     switch (fault.reason) {
     case NotReportReason::Empty:
@@ -63,11 +65,9 @@ LabText Reason(const NotAReport& fault) {
     return {QT_TRANSLATE_NOOP("Lab", "нужных данных")};
 }
 
-} // namespace
-
 LabText NotAReportMessage(std::string_view fileName, const NotAReport& fault) {
     return {QT_TRANSLATE_NOOP("Lab", "Файл «%1» не является отчётом: %2."),
-            {LabText::Plain(std::string(fileName)), Reason(fault)}};
+            {LabText::Plain(std::string(fileName)), NotAReportReasonText(fault)}};
 }
 
 LabText UnreadableFileMessage(std::string_view fileName, std::string_view reason) {

@@ -11,6 +11,9 @@ namespace orvenna {
 
 // What the window and the page say about a report they were asked to open.
 
+// Why some bytes are no report, without a capital or a full stop: "файл пуст".
+LabText NotAReportReasonText(const NotAReport& fault);
+
 // Why the file named `fileName` was not opened: it is no report.
 LabText NotAReportMessage(std::string_view fileName, const NotAReport& fault);
 

@@ -3,6 +3,9 @@
 // orv_input points, and reads each result at orv_output, as JSON with named members unless a
 // function says otherwise.
 
+#include "AssignmentList.h"
+#include "ClassCheck.h"
+#include "ClassCheckJson.h"
 #include "CommandValues.h"
 #include "ConvergenceView.h"
 #include "DrawReplay.h"
@@ -22,6 +25,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #define ORV_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
@@ -35,6 +39,9 @@ struct Page {
     std::optional<orvenna::RepeatedExperiment> repeat; // on the worker's instance
     std::optional<orvenna::DrawReplay> replay;
     std::optional<orvenna::ReplayedDraw> lastDraw;
+    // A class's reports and assignment list, gathered one file at a time until checked.
+    std::vector<orvenna::HandedIn> classReports;
+    std::optional<std::vector<orvenna::Assignment>> assignments;
 };
 
 Page& ThePage() {
@@ -127,6 +134,42 @@ ORV_EXPORT(orv_unreadable_report) void orv_unreadable_report() {
     Page& page = ThePage();
     const auto [name, reason] = NameAndRest(page.input);
     page.output = orvenna::UnreadableJson(name, reason);
+}
+
+// A report of a class to check, with the input "NAME\nBYTES"; see orv_class_check.
+ORV_EXPORT(orv_class_add) void orv_class_add() {
+    Page& page = ThePage();
+    const auto [name, bytes] = NameAndRest(page.input);
+    page.classReports.push_back({std::string(name), std::string(bytes), {}});
+}
+
+// A report of the class the browser could not read, with the input "NAME\nREASON".
+ORV_EXPORT(orv_class_unreadable) void orv_class_unreadable() {
+    Page& page = ThePage();
+    const auto [name, reason] = NameAndRest(page.input);
+    page.classReports.push_back({std::string(name), std::nullopt, std::string(reason)});
+}
+
+// The class's assignment list, with the input "NAME\nBYTES": taken for the next check, or
+// refused with the line at fault; see AssignmentListJson.
+ORV_EXPORT(orv_class_list) void orv_class_list() {
+    Page& page = ThePage();
+    const auto [name, bytes] = NameAndRest(page.input);
+    auto read = orvenna::ReadAssignmentList(bytes);
+    const auto* error = std::get_if<orvenna::AssignmentListError>(&read);
+    page.output = orvenna::AssignmentListJson(name, error);
+    if (error == nullptr) {
+        page.assignments = std::move(std::get<std::vector<orvenna::Assignment>>(read));
+    }
+}
+
+// The reports gathered since the last check, checked together and with the list, if one was
+// given; the gathering starts anew. The session's experiment is not touched.
+ORV_EXPORT(orv_class_check) void orv_class_check() {
+    Page& page = ThePage();
+    page.output = orvenna::ClassCheckJson(orvenna::CheckClass(page.classReports, page.assignments));
+    page.classReports.clear();
+    page.assignments.reset();
 }
 
 // The draws' path this build of the core takes ("simd128" or "scalar"), as plain text.

@@ -115,6 +115,32 @@ export class OrvennaCore {
     return this.outputJson();
   }
 
+  // A class of reports checked together, and with an assignment list when one is given:
+  // `reports` are {name, bytes} or {name, reason} for a file the browser could not read;
+  // `list` is {name, bytes} or null. The "headings", "rows" and "summary" of the table, or the
+  // list's refusal as {refused: true, message}. The session's experiment is not touched.
+  checkClass(reports, list) {
+    if (list) {
+      this.putNamed(list.name, list.bytes);
+      this.api.orv_class_list();
+      const taken = this.outputJson();
+      if (taken.refused) {
+        return taken;
+      }
+    }
+    for (const report of reports) {
+      if (report.bytes) {
+        this.putNamed(report.name, report.bytes);
+        this.api.orv_class_add();
+      } else {
+        this.putNamed(report.name, report.reason ?? '');
+        this.api.orv_class_unreadable();
+      }
+    }
+    this.api.orv_class_check();
+    return this.outputJson();
+  }
+
   outputBytes() {
     return this.bytesAt(this.api.orv_output(), this.api.orv_output_size()).slice();
   }
