@@ -48,7 +48,7 @@ private:
         }
         if (c == '"') {
             auto text = String();
-            return text ? std::optional<JsonValue>({*text}) : std::nullopt;
+            return text ? std::optional<JsonValue>(JsonValue{*text}) : std::nullopt;
         }
         if (Take("true")) {
             return JsonValue{true};

@@ -124,6 +124,19 @@ inline std::vector<BadArguments> AllBadArguments() {
          "option --verify needs the name of at least one report"},
         {"VerifyTwiceWithAFault", with({"--verify", "a.ORV", "--verify"}),
          "option --verify is given more than once"},
+        {"FormatUnknown",
+         {"--verify", "a.ORV", "--format", "csv"},
+         "option --format must be lines, tsv or json, not 'csv'"},
+        {"FormatTwice",
+         {"--verify", "a.ORV", "--format", "tsv", "--format=json"},
+         "option --format is given more than once"},
+        {"ExpectTwice",
+         {"--verify", "a.ORV", "--expect", "a.csv", "--expect", "b.csv"},
+         "option --expect is given more than once"},
+        {"ExpectWithoutVerify", with({"--mcount", "7", "--tests", "100", "--expect", "a.csv"}),
+         "option --expect goes with --verify only"},
+        {"FormatWithoutVerify", with({"--mcount", "7", "--tests", "100", "--format", "tsv"}),
+         "option --format goes with --verify only"},
     };
 }
 

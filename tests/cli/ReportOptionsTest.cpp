@@ -119,6 +119,17 @@ std::vector<GoodArguments> AllGoodArguments() {
     dashed.files = {"a.ORV", "--mcount", "-"};
     cases.push_back(
         {"VerifyNamesAfterDoubleDash", {"--verify", "--", "a.ORV", "--mcount", "-"}, dashed});
+    ReportOptions table = verify;
+    table.expectPath = "class.csv";
+    table.format = VerdictFormat::Json;
+    cases.push_back({"VerifyWithAListAsJson",
+                     {"--verify", "a.ORV", "--expect", "class.csv", "--format=json", "b.orv"},
+                     table});
+    table.format = VerdictFormat::Tsv;
+    cases.push_back({"VerifyAsTsv",
+                     {"--format", "tsv", "--verify", "--expect=class.csv", "a.ORV", "b.orv"},
+                     table});
+    cases.push_back({"VerifyAsLines", {"--verify", "--format", "lines", "a.ORV", "b.orv"}, verify});
     return cases;
 }
 

@@ -2,6 +2,7 @@
 // output streams and the files it leaves behind.
 
 #include "BadArguments.h"
+#include "JsonValue.h"
 #include "LabSession.h"
 #include "ReportOptions.h"
 
@@ -709,6 +710,151 @@ TEST_P(VerifyProgramTest, OneLinePerFileAndTheWorstStatus) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, VerifyProgramTest, testing::ValuesIn(AllVerifyCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<std::string> Split(const std::string& text, char at) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t end = text.find(at); end != std::string::npos; end = text.find(at, start)) {
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+std::string UnescapedTsv(const std::string& field) {
+    std::string text;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\' || i + 1 == field.size()) {
+            text += field[i];
+            continue;
+        }
+        const char next = field[++i];
+        text += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+    }
+    return text;
+}
+
+// A class as a teacher gets it, with an assignment list: the lines, the TSV and the JSON must
+// say the same of every file, and the summary must count what the rows say.
+TEST(ReportProgramTest, TheClassTablesAgreeWithTheLines) {
+    TempDir work;
+    ASSERT_TRUE(work.valid());
+    const std::string full = ReadFixture("worked_report_full.ORV");
+    std::string editedM = full;
+    editedM.replace(editedM.find("count: 7 of"), 11, "count: 9 of");
+    std::string tabbed = full;
+    tabbed.replace(tabbed.find("y(i):        |"), 14, "y(i):\t|");
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"anna.ORV", full},
+        {"boris.ORV", editedM},
+        {"vera.ORV", "\xEF\xBB\xBF" + full},
+        {"gleb.ORV", tabbed},
+        {"notes.txt", "not a report\n"},
+        {"dmitri.ORV", ReportThroughTheLibrary(30, 2000, 4, "abc", ",", true).report},
+    };
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : files) {
+        WriteFile(work.path() / name, bytes);
+        names.push_back(name);
+    }
+    WriteFile(work.path() / "class.csv", "file;M;N\r\nanna;7;100\r\nboris;7;100\r\nvera;8;\r\n"
+                                         "gleb.ORV;7;100\r\ndmitri;30;2000\r\nzoya;7;100\r\n");
+    const auto verify = [&](std::vector<std::string> format) {
+        std::vector<std::string> args = {"--verify", "--expect", "class.csv"};
+        args.insert(args.end(), format.begin(), format.end());
+        args.insert(args.end(), names.begin(), names.end());
+        return RunProgram(args, Start{work.path(), {}, {}});
+    };
+    const ProgramResult lines = verify({});
+    const ProgramResult tsv = verify({"--format", "tsv"});
+    const ProgramResult json = verify({"--format", "json"});
+    for (const ProgramResult* result : {&lines, &tsv, &json}) {
+        EXPECT_EQ(result->status, 2) << "notes.txt is no report";
+        EXPECT_EQ(result->err, "");
+    }
+
+    std::vector<std::string> said = Split(lines.out, '\n');
+    ASSERT_EQ(said.size(), files.size() + 3) << lines.out; // zoya, the summary, the last end
+    EXPECT_EQ(said.back(), "");
+    said.pop_back();
+    EXPECT_EQ(said.back(), "6 files: 3 consistent, 2 differing, 1 not a report; 9 remarks; "
+                           "1 name on the list without a report");
+    said.pop_back();
+    EXPECT_EQ(
+        said[1].rfind("boris.ORV: line 2 edited (M = 9): the other lines follow from M = 7;", 0),
+        0u)
+        << said[1];
+    EXPECT_NE(said[3].find("gleb.ORV: line 6 differs: tabs stand for blanks: the file says "
+                           "'y(i):\\t|"),
+              std::string::npos)
+        << said[3];
+    EXPECT_EQ(said[6], "zoya: no report (on the list's line 7, not handed in)");
+
+    const std::vector<std::string> rows = Split(tsv.out, '\n');
+    ASSERT_EQ(rows.size(), said.size() + 2);
+    EXPECT_EQ(rows.front(), "file\tverdict\tline\tM\tN\ta\tR0\tP0\tdecision\tremarks");
+    const auto parsed = fuzzing::ParseJson(json.out);
+    ASSERT_TRUE(parsed.has_value()) << json.out;
+    const auto& reports = (*parsed)["reports"].AsArray();
+    ASSERT_EQ(reports.size(), said.size());
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        std::vector<std::string> fields = Split(rows[i + 1], '\t');
+        ASSERT_EQ(fields.size(), 10u) << rows[i + 1];
+        for (std::string& field : fields) {
+            field = UnescapedTsv(field);
+        }
+        const std::string remarks = fields[9].empty() ? "" : " (" + fields[9] + ")";
+        EXPECT_EQ(fields[0] + ": " + fields[1] + remarks, said[i]);
+        const auto& report = reports[i];
+        EXPECT_EQ(std::get<std::string>(report["file"].value), fields[0]);
+        EXPECT_EQ(std::get<std::string>(report["verdict"].value), fields[1]);
+        const auto text = [](const fuzzing::JsonValue& value) {
+            if (const auto* number = std::get_if<double>(&value.value)) {
+                return std::to_string(static_cast<long long>(*number));
+            }
+            const auto* string = std::get_if<std::string>(&value.value);
+            return string != nullptr ? *string : std::string();
+        };
+        EXPECT_EQ(text(report["line"]), fields[2]);
+        EXPECT_EQ(text(report["M"]), fields[3]);
+        EXPECT_EQ(text(report["N"]), fields[4]);
+        EXPECT_EQ(text(report["a"]), fields[5]);
+        EXPECT_EQ(text(report["R0"]), fields[6]);
+        EXPECT_EQ(text(report["P0"]), fields[7]);
+        EXPECT_EQ(text(report["decision"]), fields[8]);
+        std::string joined;
+        for (const auto& remark : report["remarks"].AsArray()) {
+            joined += (joined.empty() ? "" : "; ") + std::get<std::string>(remark.value);
+        }
+        EXPECT_EQ(joined, fields[9]);
+    }
+    const auto& summary = (*parsed)["summary"];
+    EXPECT_EQ(summary["files"].AsNumber(), 6);
+    EXPECT_EQ(summary["consistent"].AsNumber(), 3);
+    EXPECT_EQ(summary["differing"].AsNumber(), 2);
+    EXPECT_EQ(summary["notReports"].AsNumber(), 1);
+    EXPECT_EQ(summary["remarks"].AsNumber(), 9);
+    EXPECT_EQ(summary["missing"].AsNumber(), 1);
+}
+
+// A list that cannot be used stops the check before any report is looked at.
+TEST(ReportProgramTest, AFaultyListIsRefusedWithItsLine) {
+    TempDir work;
+    ASSERT_TRUE(work.valid());
+    WriteFile(work.path() / "a.ORV", ReadFixture("worked_report_full.ORV"));
+    WriteFile(work.path() / "class.csv", "file,M\nanna,7\nboris,700\n");
+    const ProgramResult faulty =
+        RunProgram({"--verify", "--expect", "class.csv", "a.ORV"}, Start{work.path(), {}, {}});
+    EXPECT_EQ(faulty.status, 2);
+    EXPECT_EQ(faulty.out, "");
+    EXPECT_EQ(faulty.err,
+              "orvenna-report: class.csv: line 3: M is not a whole number from 1 to 95\n");
+    const ProgramResult missing =
+        RunProgram({"--verify", "--expect", "none.csv", "a.ORV"}, Start{work.path(), {}, {}});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "orvenna-report: none.csv: cannot be read: No such file or directory\n");
+}
 
 // Reports of many variants in one call, each made by the library as the window would.
 TEST(ReportProgramTest, VerifiesHundredsOfReportsInOneCall) {
