@@ -1,6 +1,7 @@
 // Checking saved reports: the check of 1000 reports in memory, and one call of
 // `orvenna-report --verify` on 1000 report files, the way a teacher checks a course's reports.
 
+#include "ClassCheck.h"
 #include "LabSession.h"
 
 #include <benchmark/benchmark.h>
@@ -49,6 +50,40 @@ const std::vector<std::string>& Reports() {
     return reports;
 }
 
+// A class as a teacher may get it: every third report edited in its M, which the check must
+// then trace back to that line from the probabilities that follow from the old M.
+bool EditedAt(int i) {
+    return i % 3 == 1;
+}
+
+std::vector<std::string> MakeClass() {
+    std::vector<std::string> reports = Reports();
+    for (int i = 0; i < kReports; ++i) {
+        if (!EditedAt(i)) {
+            continue;
+        }
+        std::string& report = reports[static_cast<std::size_t>(i)];
+        const std::int32_t m = 1 + i % 95;
+        const std::string from = "count: " + std::to_string(m) + " of";
+        const std::string to = "count: " + std::to_string(m == 95 ? 94 : m + 1) + " of";
+        report.replace(report.find(from), from.size(), to);
+    }
+    return reports;
+}
+
+const std::vector<std::string>& Class() {
+    static const std::vector<std::string> reports = MakeClass();
+    return reports;
+}
+
+int EditedCount() {
+    int edited = 0;
+    for (int i = 0; i < kReports; ++i) {
+        edited += EditedAt(i) ? 1 : 0;
+    }
+    return edited;
+}
+
 void BM_Verify_1000_InMemory(benchmark::State& bench) {
     const auto& reports = Reports();
     for (auto _ : bench) {
@@ -68,16 +103,37 @@ void BM_Verify_1000_InMemory(benchmark::State& bench) {
 }
 BENCHMARK(BM_Verify_1000_InMemory)->Unit(benchmark::kMillisecond);
 
+// The class checked together: each report, the edits traced, the duplicates and the summary.
+void BM_CheckClass_1000_AThirdEdited(benchmark::State& bench) {
+    std::vector<orvenna::HandedIn> reports;
+    for (int i = 0; i < kReports; ++i) {
+        reports.push_back({"report" + std::to_string(i) + ".ORV",
+                           Class()[static_cast<std::size_t>(i)], {}});
+    }
+    for (auto _ : bench) {
+        const orvenna::ClassCheck check = orvenna::CheckClass(reports);
+        int edited = 0;
+        for (const orvenna::ClassRow& row : check.rows) {
+            edited += row.verdict == orvenna::ClassVerdict::Edited ? 1 : 0;
+        }
+        if (edited != EditedCount() || check.summary.differing != edited) {
+            bench.SkipWithError("an edit of M was not traced to its line");
+            return;
+        }
+    }
+    bench.SetItemsProcessed(bench.iterations() * kReports);
+}
+BENCHMARK(BM_CheckClass_1000_AThirdEdited)->Unit(benchmark::kMillisecond);
+
 // The 1000 reports as files in a folder of their own, removed at the end.
 class ReportFolder {
 public:
-    ReportFolder() {
+    explicit ReportFolder(const std::vector<std::string>& reports) {
         std::string pattern = (fs::temp_directory_path() / "orvenna-verify-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             return;
         }
         path_ = pattern;
-        const auto& reports = Reports();
         for (int i = 0; i < kReports; ++i) {
             const fs::path file = path_ / ("report" + std::to_string(i) + ".ORV");
             std::ofstream(file, std::ios::binary) << reports[static_cast<std::size_t>(i)];
@@ -100,14 +156,16 @@ private:
     std::vector<std::string> files_;
 };
 
-// The program's whole call: start, reading and checking every file, one line each, exit.
-void BM_VerifyProgram_1000_Files(benchmark::State& bench) {
-    const ReportFolder folder;
+// The program's whole call: start, reading and checking every file, one line each and the
+// summary (or the JSON table), exit with the status `expected`.
+void VerifyProgram(benchmark::State& bench, const std::vector<std::string>& reports,
+                   std::vector<std::string> args, int expected) {
+    const ReportFolder folder(reports);
     if (folder.Files().size() != kReports) {
         bench.SkipWithError("cannot write the reports");
         return;
     }
-    std::vector<std::string> args = {ORVENNA_REPORT_PROGRAM, "--verify"};
+    args.insert(args.begin(), ORVENNA_REPORT_PROGRAM);
     args.insert(args.end(), folder.Files().begin(), folder.Files().end());
     std::vector<char*> argv;
     for (std::string& arg : args) {
@@ -121,14 +179,26 @@ void BM_VerifyProgram_1000_Files(benchmark::State& bench) {
         pid_t pid = 0;
         int status = 0;
         if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0 ||
-            ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            bench.SkipWithError("orvenna-report --verify did not find every report consistent");
+            ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != expected) {
+            bench.SkipWithError("orvenna-report --verify did not give the class's status");
             break;
         }
     }
     posix_spawn_file_actions_destroy(&actions);
     bench.SetItemsProcessed(bench.iterations() * kReports);
 }
+
+void BM_VerifyProgram_1000_Files(benchmark::State& bench) {
+    VerifyProgram(bench, Reports(), {"--verify"}, 0);
+}
 BENCHMARK(BM_VerifyProgram_1000_Files)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_VerifyProgram_1000_Files_AThirdEdited_Json(benchmark::State& bench) {
+    VerifyProgram(bench, Class(), {"--verify", "--format", "json"}, 1);
+}
+BENCHMARK(BM_VerifyProgram_1000_Files_AThirdEdited_Json)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -5,7 +5,11 @@
 // - a file it calls different agrees with that report up to the line it names, and differs
 //   there;
 // - the report made from a file's numbers is itself consistent and reads back to the same
-//   numbers.
+//   numbers;
+// - an edit it names stands on a line of the file, and its first consequence is the first
+//   differing line;
+// - a byte-order mark and line ends missing at the end are all a consistent file may lack or
+//   have besides the report.
 
 #include "LabSession.h"
 #include "ReadReport.h"
@@ -72,21 +76,58 @@ std::string RemadeReport(const orvenna::LabSession& session, const orvenna::Open
     return *session.ReportBytes(report.contents.rejectText.value_or(""));
 }
 
+void CheckEdit(std::string_view bytes, const orvenna::OpenedReport& report) {
+    const orvenna::EditedLine& edit = *report.edit;
+    const auto found = orvenna::SplitFileLines(bytes);
+    if (!report.difference || edit.line < 1 || static_cast<std::size_t>(edit.line) > found.size()) {
+        Fail("an edit is named where the file has no such line", edit.line);
+    }
+    if (found[static_cast<std::size_t>(edit.line - 1)].text != edit.found) {
+        Fail("the edited line is not quoted as the file has it", edit.line);
+    }
+    if (edit.consequence.number != report.difference->number ||
+        edit.consequence.found != report.difference->found) {
+        Fail("the edit's first consequence is not the first differing line", edit.line);
+    }
+}
+
+// A consistent file is the report, but for what editors do unasked.
+void CheckConsistent(std::string_view bytes, const orvenna::OpenedReport& report,
+                     const std::string& remade) {
+    const std::string text = report.lfLineEnds ? WithCrLf(bytes) : std::string(bytes);
+    const bool whole = text == remade;
+    const bool shortOfLineEnds =
+        remade.starts_with(text) &&
+        remade.find_first_not_of("\r\n", text.size()) == std::string::npos;
+    if (report.finalLineEndMissing ? whole || !shortOfLineEnds : !whole) {
+        Fail("a consistent file is not the report its numbers make");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
     orvenna::LabSession session(0);
     const orvenna::ReportVerdict verdict = session.OpenReport(bytes);
     const auto* report = std::get_if<orvenna::OpenedReport>(&verdict);
     if (report == nullptr) {
         return 0;
     }
+    if (report->byteOrderMark) {
+        if (!bytes.starts_with("\xEF\xBB\xBF")) {
+            Fail("a byte-order mark is remarked where the file has none");
+        }
+        bytes.remove_prefix(3);
+    }
     const std::string remade = RemadeReport(session, *report);
     if (report->difference) {
         CheckDifference(bytes, *report, remade);
-    } else if (report->lfLineEnds ? WithCrLf(bytes) != remade : bytes != remade) {
-        Fail("a consistent file is not the report its numbers make");
+    } else {
+        CheckConsistent(bytes, *report, remade);
+    }
+    if (report->edit) {
+        CheckEdit(bytes, *report);
     }
 
     orvenna::LabSession second(0);

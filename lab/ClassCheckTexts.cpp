@@ -79,7 +79,9 @@ LabText InputName(const EditedLine& edit, const ReportContents& contents) {
     }
 }
 
-LabText EditText(const EditedLine& edit, const ReportContents& contents) {
+} // namespace
+
+LabText EditedLineText(const EditedLine& edit, const ReportContents& contents) {
     const LineDifference& consequence = edit.consequence;
     LabText madeWith = Blank();
     if (edit.madeWith) {
@@ -96,6 +98,8 @@ LabText EditText(const EditedLine& edit, const ReportContents& contents) {
              Shown(consequence.expected.value_or("")), Shown(consequence.found),
              Number(edit.differingLines)}};
 }
+
+namespace {
 
 std::string CsvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
@@ -128,7 +132,7 @@ LabText ClassVerdictText(const ClassRow& row) {
     case ClassVerdict::Consistent:
         return {QT_TRANSLATE_NOOP("Lab", "Отчёт согласован.")};
     case ClassVerdict::Edited:
-        return EditText(*row.opened->edit, row.opened->contents);
+        return EditedLineText(*row.opened->edit, row.opened->contents);
     case ClassVerdict::Differs:
         return DifferenceText(*row.opened->difference);
     case ClassVerdict::NotAReport:

@@ -22,6 +22,8 @@ std::vector<LabText> ClassColumnHeadings();
 std::vector<LabText> ClassTableCells(const ClassRow& row);
 
 LabText ClassVerdictText(const ClassRow& row);
+// An edit named with what follows from it; also what the opening of one report says.
+LabText EditedLineText(const EditedLine& edit, const ReportContents& contents);
 std::vector<LabText> ClassRemarkTexts(const ClassRow& row);
 LabText ClassSummaryText(const ClassSummary& summary);
 LabText AssignmentListMessage(std::string_view fileName, const AssignmentListError& error);

@@ -1,5 +1,6 @@
 #include "OpeningMessages.h"
 
+#include "ClassCheckTexts.h"
 #include "ExperimentLimits.h"
 #include "Translatable.h"
 
@@ -91,10 +92,28 @@ std::vector<LabText> OpenedReportRemarks(const OpenedReport& report) {
                                      "файле: «%2»\nДолжно быть: конец отчёта"),
                           {number, found}});
     }
+    // The line the differences follow from, when one does: the edit rather than its
+    // consequence.
+    if (report.edit) {
+        remarks.push_back(EditedLineText(*report.edit, report.contents));
+    }
     if (report.lfLineEnds) {
         remarks.push_back({QT_TRANSLATE_NOOP(
             "Lab",
             "Строки файла заканчиваются символом LF, а не CR LF; это не изменение отчёта.")});
+    }
+    if (report.byteOrderMark) {
+        remarks.push_back({QT_TRANSLATE_NOOP(
+            "Lab", "Файл начинается с метки порядка байтов; это не изменение отчёта.")});
+    }
+    if (report.finalLineEndMissing) {
+        remarks.push_back({QT_TRANSLATE_NOOP(
+            "Lab", "В конце файла нет последнего конца строки; это не изменение отчёта.")});
+    }
+    if (report.rejectUsed) {
+        remarks.push_back({QT_TRANSLATE_NOOP("Lab", "Вероятность a в отчёте не является "
+                                                    "вероятностью: при проверке взято %1."),
+                           {LabText::Plain(*report.rejectUsed)}});
     }
     return remarks;
 }

@@ -259,8 +259,8 @@ bool OnlyTheDecisionDiffers(const std::vector<FileLine>& found,
     if (differing != std::vector<int>{conclusion}) {
         return false;
     }
-    const ReportLineLayout& layout = LineOf(ReportLineKind::Conclusion);
-    const auto decision = [&layout](std::string_view decided) {
+    const auto decision = [](std::string_view decided) {
+        constexpr const ReportLineLayout& layout = LineOf(ReportLineKind::Conclusion);
         return std::string(layout.label) + std::string(decided) + std::string(layout.ending);
     };
     const std::string_view made = expected[conclusion - 1].text;
