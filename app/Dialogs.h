@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace orvenna {
 
@@ -20,6 +21,12 @@ public:
     virtual QString AskReportOpenName() = 0;
     // The name of a file to save the chart in as a picture of the kind, or an empty text.
     virtual QString AskPictureSaveName(PictureKind kind) = 0;
+    // For a class's check: the reports handed in, a folder of them, the assignment list and
+    // the file the table is exported to; each empty when the user cancelled.
+    virtual QStringList AskReportOpenNames() = 0;
+    virtual QString AskReportFolderName() = 0;
+    virtual QString AskAssignmentListName() = 0;
+    virtual QString AskTableSaveName() = 0;
 };
 
 } // namespace orvenna

@@ -47,16 +47,18 @@ QWidget* NewHelp() {
 
 } // namespace
 
-LabViews::LabViews(RepeatHost& host, QWidget* parent)
+LabViews::LabViews(RepeatHost& host, ClassCheckHost classHost, QWidget* parent)
     : QWidget(parent, Qt::Window), tabs_(new QTabWidget(this)), details_(new DetailsPanel),
       repeat_(new RepeatPanel(host)), convergence_(new ConvergencePanel), replay_(new ReplayPanel),
-      help_(Scrolled(NewHelp())) {
+      classes_(new ClassCheckPanel(std::move(classHost))), help_(Scrolled(NewHelp())) {
     setObjectName(QStringLiteral("LabViews"));
     tabs_->setObjectName(QStringLiteral("tabsLabViews"));
     tabs_->addTab(Scrolled(details_), Shown(DetailsTitle()));
     tabs_->addTab(Scrolled(repeat_), Shown(RepeatTitle()));
     tabs_->addTab(Scrolled(convergence_), Shown(ConvergenceTitle()));
     tabs_->addTab(Scrolled(replay_), Shown(ReplayTitle()));
+    // The table scrolls by itself.
+    tabs_->addTab(classes_, ClassCheckTitle());
     tabs_->addTab(help_, Shown(HelpTitle()));
     // The window is named after the tab it shows.
     const auto name = [this](int index) {
@@ -74,6 +76,8 @@ LabViews::LabViews(RepeatHost& host, QWidget* parent)
     connect(help, &QShortcut::activated, this, [this] { Open(Tab::Help); });
     auto* details = new QShortcut(QKeySequence(Qt::Key_F7), this);
     connect(details, &QShortcut::activated, this, [this] { Open(Tab::Details); });
+    auto* classes = new QShortcut(kClassCheckKey, this);
+    connect(classes, &QShortcut::activated, this, [this] { Open(Tab::Classes); });
 }
 
 void LabViews::Open(Tab tab) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClassCheckPanel.h"
+
 #include <QWidget>
 
 class QTabWidget;
@@ -14,15 +16,15 @@ class RepeatPanel;
 class ReplayPanel;
 
 // The lab's second window, beside the main one whose layout it leaves as it is: the check in
-// detail, the repeated experiment, the convergence within a run, the draws one at a time and
-// the help, each on a tab of its own.
+// detail, the repeated experiment, the convergence within a run, the draws one at a time, the
+// check of a class's reports and the help, each on a tab of its own.
 class LabViews : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Tab { Details, Repeat, Convergence, Replay, Help };
+    enum class Tab { Details, Repeat, Convergence, Replay, Classes, Help };
 
-    explicit LabViews(RepeatHost& host, QWidget* parent = nullptr);
+    LabViews(RepeatHost& host, ClassCheckHost classHost, QWidget* parent = nullptr);
 
     // Shows the window, raised, at the tab.
     void Open(Tab tab);
@@ -37,6 +39,7 @@ private:
     RepeatPanel* repeat_;
     ConvergencePanel* convergence_;
     ReplayPanel* replay_;
+    ClassCheckPanel* classes_;
     QWidget* help_;
 };
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QAction;
+class QKeySequence;
 class QWidget;
 
 namespace orvenna {
@@ -15,15 +16,15 @@ class ChartShareMenu;
 class LabSession;
 class RepeatHost;
 
-// The ways from the main window to its second one, none of which moves anything in it: F7 and
-// F1, and an item in the context menus of the chi-square group and of the chart. The second
-// window is made when first opened and then follows the session.
+// The ways from the main window to its second one, none of which moves anything in it: F7, F1
+// and Ctrl+Shift+O, and items in the context menus of the chi-square group and of the chart.
+// The second window is made when first opened and then follows the session.
 class LabViewsAccess : public QObject {
     Q_OBJECT
 
 public:
     LabViewsAccess(QWidget* window, QWidget* checkGroup, ChartShareMenu* chartMenu,
-                   RepeatHost& host);
+                   RepeatHost& host, ClassCheckHost classHost);
 
     void Open(LabViews::Tab tab);
     // After a run, a check or an opened report: the second window shows it, if it is open.
@@ -35,8 +36,15 @@ public:
     LabViews* Views() const { return views_; }
 
 private:
+    // An item in both menus that opens the tab, naming its key as menus do.
+    void AddMenuItems(const QString& caption, const QKeySequence& key, LabViews::Tab tab,
+                      const QString& objectName);
+
     QWidget* window_;
+    QWidget* checkGroup_;
+    ChartShareMenu* chartMenu_;
     RepeatHost& host_;
+    ClassCheckHost classHost_;
     LabViews* views_ = nullptr;
 };
 

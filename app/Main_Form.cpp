@@ -130,7 +130,14 @@ void TMainForm::AddKeyboardAccess() {
     orvenna::LetTheKeyboardReachEverything(*ui_);
     auto* chartMenu = new orvenna::ChartShareMenu(
         ui_->chartGraphs, [this]() -> orvenna::Dialogs& { return *dialogs_; });
-    views_ = new orvenna::LabViewsAccess(this, ui_->gbPiterson, chartMenu, *this);
+    // A report opened from a class's table takes the way of Ctrl+O.
+    orvenna::ClassCheckHost classHost{[this]() -> orvenna::Dialogs& { return *dialogs_; },
+                                      [this](const QString& path) {
+                                          orvenna::RunShowingErrors(
+                                              [this, &path] { OpenReport(path); });
+                                      }};
+    views_ =
+        new orvenna::LabViewsAccess(this, ui_->gbPiterson, chartMenu, *this, std::move(classHost));
 }
 
 void TMainForm::ConnectHandlers() {

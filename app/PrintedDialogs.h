@@ -16,6 +16,10 @@ public:
     QString AskReportSaveName() override { return {}; }
     QString AskReportOpenName() override { return {}; }
     QString AskPictureSaveName(PictureKind) override { return {}; }
+    QStringList AskReportOpenNames() override { return {}; }
+    QString AskReportFolderName() override { return {}; }
+    QString AskAssignmentListName() override { return {}; }
+    QString AskTableSaveName() override { return {}; }
 };
 
 } // namespace orvenna

@@ -69,4 +69,29 @@ QString ReportDialogs::AskPictureSaveName(PictureKind kind) {
         filter);
 }
 
+// A class's reports may come from any system, whose names' letter case differs.
+QStringList ReportDialogs::AskReportOpenNames() {
+    return QFileDialog::getOpenFileNames(
+        window_, QCoreApplication::translate("ReportDialogs", "Выбрать отчёты"), ReportFolder(),
+        QStringLiteral("Orvenna (*.ORV *.orv)"));
+}
+
+QString ReportDialogs::AskReportFolderName() {
+    return QFileDialog::getExistingDirectory(
+        window_, QCoreApplication::translate("ReportDialogs", "Выбрать папку с отчётами"),
+        ReportFolder());
+}
+
+QString ReportDialogs::AskAssignmentListName() {
+    return QFileDialog::getOpenFileName(
+        window_, QCoreApplication::translate("ReportDialogs", "Список заданий"), ReportFolder(),
+        QStringLiteral("CSV (*.csv *.CSV)"));
+}
+
+QString ReportDialogs::AskTableSaveName() {
+    return QFileDialog::getSaveFileName(
+        window_, QCoreApplication::translate("ReportDialogs", "Экспорт в CSV"), ReportFolder(),
+        QStringLiteral("CSV (*.csv)"));
+}
+
 } // namespace orvenna

@@ -24,6 +24,10 @@ public:
     QString AskReportSaveName() override;
     QString AskReportOpenName() override;
     QString AskPictureSaveName(PictureKind kind) override;
+    QStringList AskReportOpenNames() override;
+    QString AskReportFolderName() override;
+    QString AskAssignmentListName() override;
+    QString AskTableSaveName() override;
 
 private:
     // A file dialog for reports, with the "Orvenna (*.ORV)" filter, starting in ReportFolder().

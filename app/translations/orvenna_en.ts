@@ -530,6 +530,186 @@ It should say: the end of the report</translation>
         <source>Скорость:</source>
         <translation>Speed:</translation>
     </message>
+    <message>
+        <source>в конце не хватает пробелов: %1. </source>
+        <translation>%1 trailing spaces missing. </translation>
+    </message>
+    <message>
+        <source>в конце лишние пробелы: %1. </source>
+        <translation>%1 extra trailing spaces. </translation>
+    </message>
+    <message>
+        <source>табуляция вместо пробелов. </source>
+        <translation>a tab instead of spaces. </translation>
+    </message>
+    <message>
+        <source>отличаются только пробелы. </source>
+        <translation>only the spaces differ. </translation>
+    </message>
+    <message>
+        <source>Строка %1 лишняя: в файле «%2» после конца отчёта.</source>
+        <translation>Line %1 is extra: the file has “%2” after the end of the report.</translation>
+    </message>
+    <message>
+        <source>Строка %1 не совпадает: %2в файле «%3», должно быть «%4».</source>
+        <translation>Line %1 differs: %2the file has “%3”, it should be “%4”.</translation>
+    </message>
+    <message>
+        <source>M = %1</source>
+        <translation>M = %1</translation>
+    </message>
+    <message>
+        <source>N = %1</source>
+        <translation>N = %1</translation>
+    </message>
+    <message>
+        <source>частоты %1</source>
+        <translation>counts %1</translation>
+    </message>
+    <message>
+        <source>a = %1</source>
+        <translation>a = %1</translation>
+    </message>
+    <message>
+        <source>остальные строки вычислены для %1; </source>
+        <translation>the other lines were computed for %1; </translation>
+    </message>
+    <message>
+        <source>Изменена строка %1 (%2): %3при значении из файла строка %4 должна быть «%5», а не «%6»; всего отличающихся строк: %7.</source>
+        <translation>Line %1 (%2) was edited: %3with the file's value line %4 should be “%5”, not “%6”; lines differing in all: %7.</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Вердикт</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Строка</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Решение</source>
+        <translation>Decision</translation>
+    </message>
+    <message>
+        <source>Замечания</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Отчёт согласован.</source>
+        <translation>The report is consistent.</translation>
+    </message>
+    <message>
+        <source>Не отчёт: %1.</source>
+        <translation>Not a report: %1.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать: %1</source>
+        <translation>Could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Отчёта нет.</source>
+        <translation>No report.</translation>
+    </message>
+    <message>
+        <source>Строки кончаются LF, а не CR LF.</source>
+        <translation>Lines end in LF, not CR LF.</translation>
+    </message>
+    <message>
+        <source>В начале файла метка порядка байтов.</source>
+        <translation>The file starts with a byte-order mark.</translation>
+    </message>
+    <message>
+        <source>Нет последнего конца строки.</source>
+        <translation>The last line end is missing.</translation>
+    </message>
+    <message>
+        <source>a не является вероятностью: при проверке взято %1.</source>
+        <translation>a is no probability: the check took %1.</translation>
+    </message>
+    <message>
+        <source>Те же M, N и частоты, что в «%1».</source>
+        <translation>The same M, N and counts as in “%1”.</translation>
+    </message>
+    <message>
+        <source>M = %1, а по списку %2.</source>
+        <translation>M = %1, but the list gives %2.</translation>
+    </message>
+    <message>
+        <source>N = %1, а по списку %2.</source>
+        <translation>N = %1, but the list gives %2.</translation>
+    </message>
+    <message>
+        <source>Нет в списке.</source>
+        <translation>Not on the list.</translation>
+    </message>
+    <message>
+        <source>В строке %1 списка, но не сдан.</source>
+        <translation>On line %1 of the list, but not handed in.</translation>
+    </message>
+    <message>
+        <source>принята</source>
+        <translation>accepted</translation>
+    </message>
+    <message>
+        <source>отвергнута</source>
+        <translation>rejected</translation>
+    </message>
+    <message>
+        <source>Файлов: %1; согласованы: %2, изменены: %3, не отчёты: %4; замечаний: %5.</source>
+        <translation>Files: %1; consistent: %2, edited: %3, not reports: %4; remarks: %5.</translation>
+    </message>
+    <message>
+        <source>%1 Не сдано по списку: %2.</source>
+        <translation>%1 Not handed in from the list: %2.</translation>
+    </message>
+    <message>
+        <source>список пуст</source>
+        <translation>the list is empty</translation>
+    </message>
+    <message>
+        <source>в заголовке нет столбца file</source>
+        <translation>the header has no column file</translation>
+    </message>
+    <message>
+        <source>в заголовке нет столбца M</source>
+        <translation>the header has no column M</translation>
+    </message>
+    <message>
+        <source>кавычка не закрыта</source>
+        <translation>a quote is not closed</translation>
+    </message>
+    <message>
+        <source>в строке меньше полей, чем в заголовке</source>
+        <translation>the line has fewer fields than the header</translation>
+    </message>
+    <message>
+        <source>пустое имя файла</source>
+        <translation>an empty file name</translation>
+    </message>
+    <message>
+        <source>M не целое число от %1 до %2</source>
+        <translation>M is no whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>N не целое число от %1 до %2</source>
+        <translation>N is no whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>файл указан дважды</source>
+        <translation>a file is listed twice</translation>
+    </message>
+    <message>
+        <source>Список «%1» не прочитан: строка %2: %3.</source>
+        <translation>The list “%1” was not read: line %2: %3.</translation>
+    </message>
+    <message>
+        <source>Список «%1» не прочитан: %2.</source>
+        <translation>The list “%1” was not read: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -551,6 +731,22 @@ It should say: the end of the report</translation>
     <message>
         <source>Сохранить график</source>
         <translation>Save the Chart</translation>
+    </message>
+    <message>
+        <source>Выбрать отчёты</source>
+        <translation>Choose Reports</translation>
+    </message>
+    <message>
+        <source>Выбрать папку с отчётами</source>
+        <translation>Choose a Folder of Reports</translation>
+    </message>
+    <message>
+        <source>Список заданий</source>
+        <translation>Assignment List</translation>
+    </message>
+    <message>
+        <source>Экспорт в CSV</source>
+        <translation>Export to CSV</translation>
     </message>
 </context>
 <context>
@@ -745,6 +941,49 @@ the number of winning tickets among those bought.</translation>
     <message>
         <source>Не удалось сохранить график.</source>
         <translation>The chart could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>orvenna::ClassCheckPanel</name>
+    <message>
+        <source>Проверка отчётов</source>
+        <translation>Checking Reports</translation>
+    </message>
+    <message>
+        <source>Выбрать отчёты...</source>
+        <translation>Choose Reports...</translation>
+    </message>
+    <message>
+        <source>Выбрать папку...</source>
+        <translation>Choose Folder...</translation>
+    </message>
+    <message>
+        <source>Список заданий...</source>
+        <translation>Assignment List...</translation>
+    </message>
+    <message>
+        <source>Экспорт в CSV...</source>
+        <translation>Export to CSV...</translation>
+    </message>
+    <message>
+        <source>Список заданий</source>
+        <translation>Assignment List</translation>
+    </message>
+    <message>
+        <source>Итог проверки</source>
+        <translation>Summary of the check</translation>
+    </message>
+    <message>
+        <source>Список заданий не выбран.</source>
+        <translation>No assignment list chosen.</translation>
+    </message>
+    <message>
+        <source>Список заданий: %1</source>
+        <translation>Assignment list: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1.</source>
+        <translation>The file %1 could not be written.</translation>
     </message>
 </context>
 <context>

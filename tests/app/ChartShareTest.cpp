@@ -104,11 +104,13 @@ TEST_F(ChartShareTest, MenuIsMadeWhenFirstAskedForWithItsItems) {
         for (const QAction* action : menu->actions()) {
             items.append(action->text());
         }
-        // The chart's three, then, past a separator, the way to the check in detail.
+        // The chart's three, then, past a separator, the ways to the check in detail and of a
+        // class.
         EXPECT_EQ(items, QStringList({QStringLiteral("Копировать график"),
                                       QStringLiteral("Сохранить график как PNG..."),
                                       QStringLiteral("Сохранить график как SVG..."), QString(),
-                                      QStringLiteral("Проверка подробно...")}));
+                                      QStringLiteral("Проверка подробно..."),
+                                      QStringLiteral("Проверка отчётов...")}));
         menu->hide();
     }
 }

@@ -126,7 +126,7 @@ TEST_P(DetailsWindowTest, ReachedByKeysAndMenus) {
     EXPECT_EQ(tabs->tabText(help), Lab("Справка"));
     views->hide();
     auto* group = Find<QGroupBox>("gbPiterson");
-    ASSERT_EQ(group->actions().size(), 1);
+    ASSERT_EQ(group->actions().size(), 2);
     group->actions().constFirst()->trigger();
     EXPECT_TRUE(views->isVisible());
     EXPECT_EQ(tabs->currentIndex(), 0);

@@ -22,6 +22,10 @@ public:
     std::function<QString()> reportSaveName = [] { return QString(); };
     std::function<QString()> reportOpenName = [] { return QString(); };
     QString pictureSaveName;
+    QStringList reportOpenNames;
+    QString reportFolderName;
+    QString assignmentListName;
+    QString tableSaveName;
 
     void ShowMessage(const QString& text) override {
         messages.append(text);
@@ -35,6 +39,10 @@ public:
         picturesAsked.append(kind);
         return pictureSaveName;
     }
+    QStringList AskReportOpenNames() override { return reportOpenNames; }
+    QString AskReportFolderName() override { return reportFolderName; }
+    QString AskAssignmentListName() override { return assignmentListName; }
+    QString AskTableSaveName() override { return tableSaveName; }
 };
 
 // Gives the window a recording stand-in for its dialogs; the window owns it.
