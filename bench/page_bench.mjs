@@ -8,6 +8,8 @@
 // repeat runs (from the click to the end of its handler).
 // All of it for the SIMD128 build of the core, which Chromium takes, and again for the scalar
 // build that a browser without SIMD128 takes (?simd=scalar).
+// The opening and the runs are measured on a laptop's screen, where the window is drawn larger,
+// and on a phone's, with the narrow screen's layout; the repeats on the laptop's.
 // Goals: ready under 150 ms; the first run under 10 ms and later runs under 5 ms; the file
 // under 800 KB with both builds inside; a click during a repeat handled within 50 ms.
 //   node bench/page_bench.mjs [repetitions [repeats]]
@@ -17,6 +19,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchChromium, PAGE_FILE, pageAddress } from '../web/tests/browser.mjs';
+import { SCREENS, screenOptions } from '../web/tests/screens.mjs';
 
 const repetitions = Number(process.argv[2] ?? 15);
 const repeats = Number(process.argv[3] ?? 3);
@@ -137,47 +140,60 @@ writeFileSync(emptyPage, '<!DOCTYPE html><html><head><meta charset="utf-8"><titl
   + '<script type="module">window.orvennaReady = performance.now(); document.documentElement.dataset.ready = "true";</script>'
   + '</body></html>');
 
-const browser = await launchChromium({ locale: 'ru-RU' });
+// The page's opening and runs on one screen, for both builds, and with `withRepeats` the repeats.
+async function screenBench(screenName, withRepeats) {
+  const browser = await launchChromium({ locale: 'ru-RU', ...screenOptions(SCREENS[screenName]) });
+  try {
+    // The page takes its SIMD128 build where the browser has it, as Chromium does; the scalar
+    // build is what a browser without it gets.
+    for (const [name, build] of BUILDS) {
+      const ready = [];
+      const empty = [];
+      const firstRun = [];
+      const laterRuns = [];
+      for (let i = 0; i < repetitions; ++i) {
+        const blank = await browser.context.newPage();
+        empty.push(await readyTime(blank, pathToFileURL(emptyPage).href));
+        await blank.close();
+
+        const page = await browser.context.newPage();
+        ready.push(await readyTime(page, pageAddress(`?seed=${1000 + i}${build}`)));
+        await page.fill('#spedTestCount', RUN_N);
+        // A user's first click comes well after the page's warm-up of its core, which takes a
+        // few milliseconds once the page is ready.
+        await page.evaluate(() => window.orvenna.warmedUp);
+        firstRun.push(await page.evaluate(timedRun));
+        for (let run = 0; run < 5; ++run) {
+          laterRuns.push(await page.evaluate(timedRun));
+        }
+        await page.close();
+      }
+      const { width, height } = SCREENS[screenName];
+      console.log(`== the ${name} build of the core, on a ${screenName} screen of ${width} x ${height}`);
+      console.log(`ready         ${summary(ready)}`);
+      console.log(`  empty page  ${summary(empty)}`);
+      console.log(`run, first    ${summary(firstRun)}  N = ${RUN_N}, click to grids, chart and check`);
+      console.log(`run, later    ${summary(laterRuns)}`);
+      if (!withRepeats) {
+        continue;
+      }
+      const ways = build === '' ? [['in the worker', false], ['on the page\'s thread', true]] : [['in the worker', false]];
+      for (const [where, noWorker] of ways) {
+        const { times, waits } = await repeatBench(browser.context, noWorker, build);
+        console.log(`repeat ${where}: K = ${REPEAT_K}, N = ${RUN_N}, click to the last run shown`);
+        console.log(`  time        ${summary(times)}`);
+        console.log(`  click wait  ${summary(waits)}`);
+      }
+    }
+  } finally {
+    await browser.close();
+  }
+}
+
 try {
   console.log(`file          ${(statSync(PAGE_FILE).size / 1024).toFixed(1)} KB  ${PAGE_FILE}`);
-  // The page takes its SIMD128 build where the browser has it, as Chromium does; the scalar
-  // build is what a browser without it gets.
-  for (const [name, build] of BUILDS) {
-    const ready = [];
-    const empty = [];
-    const firstRun = [];
-    const laterRuns = [];
-    for (let i = 0; i < repetitions; ++i) {
-      const blank = await browser.context.newPage();
-      empty.push(await readyTime(blank, pathToFileURL(emptyPage).href));
-      await blank.close();
-
-      const page = await browser.context.newPage();
-      ready.push(await readyTime(page, pageAddress(`?seed=${1000 + i}${build}`)));
-      await page.fill('#spedTestCount', RUN_N);
-      // A user's first click comes well after the page's warm-up of its core, which takes a few
-      // milliseconds once the page is ready.
-      await page.evaluate(() => window.orvenna.warmedUp);
-      firstRun.push(await page.evaluate(timedRun));
-      for (let run = 0; run < 5; ++run) {
-        laterRuns.push(await page.evaluate(timedRun));
-      }
-      await page.close();
-    }
-    console.log(`== the ${name} build of the core`);
-    console.log(`ready         ${summary(ready)}`);
-    console.log(`  empty page  ${summary(empty)}`);
-    console.log(`run, first    ${summary(firstRun)}  N = ${RUN_N}, click to grids, chart and check`);
-    console.log(`run, later    ${summary(laterRuns)}`);
-    const ways = build === '' ? [['in the worker', false], ['on the page\'s thread', true]] : [['in the worker', false]];
-    for (const [where, noWorker] of ways) {
-      const { times, waits } = await repeatBench(browser.context, noWorker, build);
-      console.log(`repeat ${where}: K = ${REPEAT_K}, N = ${RUN_N}, click to the last run shown`);
-      console.log(`  time        ${summary(times)}`);
-      console.log(`  click wait  ${summary(waits)}`);
-    }
-  }
+  await screenBench('laptop', true);
+  await screenBench('phone', false);
 } finally {
-  await browser.close();
   rmSync(scratch, { recursive: true, force: true });
 }

@@ -1,19 +1,26 @@
 // A picture of the page in headless Chromium after one run, as the README shows it:
-//   node web/screenshot.mjs FILE.png [seed [ru|en [scale [tab]]]]
+//   node web/screenshot.mjs FILE.png [seed [ru|en [scale [tab|window [screen]]]]]
 // The run is seed 33's at M = 7 and N = 100 with the check, in a comma locale; the page speaks
 // the language given (Russian unless asked) and is drawn at the device scale given (1). With a
 // tab (details, repeat, convergence, replay, help) the picture is of the second window on that
-// tab instead: the repeat's after 200 runs, the replay's after five draws.
+// tab instead: the repeat's after 200 runs, the replay's after five draws. With a screen (one
+// of web/tests/screens.mjs, such as phone or monitor) the page is opened on that device's
+// screen and the picture is of the whole page, as far down as it goes.
 
+import { SCREENS, screenOptions } from './tests/screens.mjs';
 import { launchChromium, pageAddress } from './tests/browser.mjs';
 
 const TABS = ['details', 'repeat', 'convergence', 'replay', 'help'];
 const REPEAT_K = '200';
 const REPLAY_STEPS = 5;
 
-const [file, seed = '33', language = 'ru', scale = '1', tab] = process.argv.slice(2);
-if (!file || !['ru', 'en'].includes(language) || !(Number(scale) > 0) || (tab !== undefined && !TABS.includes(tab))) {
-  console.error(`usage: node web/screenshot.mjs FILE.png [seed [ru|en [scale [${TABS.join('|')}]]]]`);
+const [file, seed = '33', language = 'ru', scale = '1', view = 'window', screenName] = process.argv.slice(2);
+const tab = view === 'window' ? undefined : view;
+const screen = screenName === undefined ? null : SCREENS[screenName];
+if (!file || !['ru', 'en'].includes(language) || !(Number(scale) > 0) || (tab !== undefined && !TABS.includes(tab))
+  || screen === undefined) {
+  console.error(`usage: node web/screenshot.mjs FILE.png [seed [ru|en [scale [window|${TABS.join('|')}`
+    + ` [${Object.keys(SCREENS).join('|')}]]]]]`);
   process.exit(2);
 }
 
@@ -31,11 +38,15 @@ async function showTab(page) {
   }
 }
 
-const browser = await launchChromium({ locale: 'ru-RU', deviceScaleFactor: Number(scale) });
+const browser = await launchChromium({
+  locale: 'ru-RU', ...(screen ? screenOptions(screen) : {}), deviceScaleFactor: Number(scale),
+});
 try {
   const page = await browser.context.newPage();
   // The second window below the window, at its full width.
-  await page.setViewportSize({ width: tab ? 820 : 792, height: 546 });
+  if (!screen) {
+    await page.setViewportSize({ width: tab ? 820 : 792, height: 546 });
+  }
   await page.goto(pageAddress(`?seed=${seed}&lang=${language}`));
   await page.waitForSelector('html[data-ready="true"]');
   await page.click('#spbtnExpRun');
@@ -45,7 +56,12 @@ try {
   }
   await page.mouse.move(0, 0);
   await page.evaluate(() => document.activeElement?.blur());
-  await page.locator(tab ? '#LabViews' : '#MainForm').screenshot({ path: file });
+  if (screen) {
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.screenshot({ path: file, fullPage: true });
+  } else {
+    await page.locator(tab ? '#LabViews' : '#MainForm').screenshot({ path: file });
+  }
 } finally {
   await browser.close();
 }

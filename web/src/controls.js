@@ -1,7 +1,7 @@
 // The page's controls, as the window's handlers see them: what they read from the controls
 // and the texts they write into them. Nothing here computes a result.
 
-import { fitCaptions, fitContents, fitOpening } from './fit.js';
+import { fitAll, fitCaptions, fitContents, fitOpening } from './fit.js';
 import { Grid } from './grid.js';
 
 const SLIDER_PAGE_STEP = 2;
@@ -9,6 +9,8 @@ const SLIDER_PAGE_STEP = 2;
 const GREEN = '#008000';
 const RED = '#ff0000';
 const BLUE = '#0000ff';
+
+const CAPTIONS = '.label, .choice, .caption';
 
 export class Controls {
   constructor(document) {
@@ -138,7 +140,7 @@ export class Controls {
     write(this.strgExpRes, expRes);
     write(this.strgDistrRes, distrRes);
     write(this.strgStatVals, statVals);
-    fitOpening(this.document.querySelectorAll('.label, .choice, .caption'), this.gridCells('th'),
+    fitOpening(this.document.querySelectorAll(CAPTIONS), this.gridCells('th'),
       [...this.gridCells('td'), ...Object.values(this.boxes)]);
   }
 
@@ -180,7 +182,13 @@ export class Controls {
 
   // Every caption in the font that fits its place, after the page's language has changed.
   fitAllCaptions() {
-    fitCaptions(this.document.querySelectorAll('.label, .choice, .caption'));
+    fitCaptions(this.document.querySelectorAll(CAPTIONS));
+  }
+
+  // Every text fitted again, after the narrow screen's layout has given way to the window's.
+  fitEverything() {
+    fitAll(this.document.querySelectorAll(CAPTIONS),
+      [...this.gridCells('th'), ...this.gridCells('td'), ...Object.values(this.boxes)]);
   }
 
   setGauge(progress) {

@@ -19,7 +19,26 @@ function measure() {
 export function prepareMeasure() {
   measure();
 }
-const layouts = new WeakMap();
+let layouts = new WeakMap();
+let placesOf = new WeakMap();
+// The elements drawn in a smaller font than their own.
+const shrunk = new Set();
+
+// On a narrow screen the style has a layout of its own, in which texts wrap and grids scroll:
+// nothing is fitted there, and back in the window's layout every room is measured anew from
+// the texts' own fonts.
+let fitting = true;
+export function fitInWindowLayout(windowLayout) {
+  if (windowLayout && !fitting) {
+    layouts = new WeakMap();
+    placesOf = new WeakMap();
+    for (const element of shrunk) {
+      element.style.fontSize = '';
+    }
+    shrunk.clear();
+  }
+  fitting = windowLayout;
+}
 
 // An element's font and the room for its text as the layout gives them, read once: the
 // window's places never move.
@@ -73,11 +92,15 @@ function fitText(element, width, layout) {
   const wanted = size === layout.size ? '' : `${size}px`;
   if (element.style.fontSize !== wanted) {
     element.style.fontSize = wanted;
+    if (wanted === '') {
+      shrunk.delete(element);
+    } else {
+      shrunk.add(element);
+    }
   }
 }
 
 // The boxes of a container's controls, read once: captions on one line look at each other.
-const placesOf = new WeakMap();
 function controlPlaces(parent) {
   let places = placesOf.get(parent);
   if (!places) {
@@ -135,16 +158,30 @@ function fitMeasured(parts) {
 }
 
 export function fitCaptions(elements) {
-  fitMeasured(measured(elements, captionParts));
+  if (fitting) {
+    fitMeasured(measured(elements, captionParts));
+  }
 }
 
 export function fitContents(elements) {
-  fitMeasured(measured(elements, contentParts));
+  if (fitting) {
+    fitMeasured(measured(elements, contentParts));
+  }
+}
+
+// Captions and contents together, in one layout.
+export function fitAll(captions, contents) {
+  if (fitting) {
+    fitMeasured([...measured(captions, captionParts), ...measured(contents, contentParts)]);
+  }
 }
 
 // The page's opening in one layout: the captions and the headings are measured, and the
 // rooms and fonts of the boxes and result cells read for later fits, before any font is set.
 export function fitOpening(captions, headings, contents) {
+  if (!fitting) {
+    return;
+  }
   const parts = [...measured(captions, captionParts), ...measured(headings, contentParts)];
   for (const element of contents) {
     contentParts(element);

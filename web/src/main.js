@@ -8,7 +8,7 @@ import { coreBytes } from './corebytes.js';
 import { MessageBox } from './dialogs.js';
 import { saveReport } from './download.js';
 import { LabViews } from './views.js';
-import { prepareMeasure } from './fit.js';
+import { fitInWindowLayout, prepareMeasure } from './fit.js';
 import { chosenLanguage, PageLanguage } from './language.js';
 import { shown, useLanguage } from './texts.js';
 
@@ -53,6 +53,14 @@ class MainForm {
     }
     this.controls.fitAllCaptions();
     this.views.follow();
+  }
+
+  // The narrow screen's layout fits no text; the window's fits them all again on its return.
+  useLayout(narrow) {
+    fitInWindowLayout(!narrow);
+    if (!narrow && this.core) {
+      this.controls.fitEverything();
+    }
   }
 
   FormCreate(seed) {
@@ -326,14 +334,33 @@ class MainForm {
   }
 }
 
-// Keeps the whole 792 x 546 window on a smaller screen by scaling it down.
-function fitToScreen(window, main) {
-  const fit = () => {
-    const scale = Math.min(1, window.innerWidth / 792, window.innerHeight / 546);
-    main.style.transform = scale < 1 ? `scale(${scale})` : '';
+const WINDOW_WIDTH = 792;
+const WINDOW_HEIGHT = 546;
+// Larger than this the window would be drawn bigger than a reader at a desk needs.
+const LARGEST_SCALE = 2.5;
+
+// The window's layout drawn as large as the screen allows, which the style centres; the style
+// itself chooses the narrow screen's layout, in which nothing is scaled, and `onLayout` hears
+// of each change between the two. The first fit reads no layout: the page is not laid out yet
+// and has no scroll bar; later ones take the width beside a scroll bar the second window brings.
+function fitToScreen(window, main, onLayout) {
+  const root = window.document.documentElement;
+  let narrow = null;
+  const fit = (width) => {
+    const nowNarrow = window.getComputedStyle(root).getPropertyValue('--layout').trim() === 'narrow';
+    if (nowNarrow !== narrow) {
+      narrow = nowNarrow;
+      onLayout(narrow);
+    }
+    const scale = Math.max(1, Math.min(LARGEST_SCALE, width / WINDOW_WIDTH, window.innerHeight / WINDOW_HEIGHT));
+    const wanted = String(scale);
+    if (main.style.getPropertyValue('--scale') !== wanted) {
+      main.style.setProperty('--scale', wanted);
+    }
   };
-  window.addEventListener('resize', fit);
-  fit();
+  window.addEventListener('resize', () => fit(root.clientWidth));
+  new window.ResizeObserver(([entry]) => fit(entry.contentRect.width)).observe(root);
+  fit(window.innerWidth);
 }
 
 function builtInTranslations(document) {
@@ -352,7 +379,7 @@ async function start(window) {
   // After the controls are made: their fitting lays the page out once, and the screen's size
   // is then read from that layout rather than forcing one of the page half made.
   const main = document.getElementById('MainForm');
-  fitToScreen(window, main);
+  fitToScreen(window, main, (narrow) => form.useLayout(narrow));
   try {
     form.core = await loading;
   } catch (error) {

@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, test } from 'node:test';
-import { chromiumForGroup, clickAndSettle, moveM, openLab, save, settled, typeInto } from './lab.mjs';
+import { chromiumForGroup, clickAndSettle, moveM, openLab, save, settled, TAB_ORDER, tabOrder, typeInto } from './lab.mjs';
 import { referenceReport } from './reference.mjs';
 
 const CONTROLS_TABLE = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'tests', 'accessibility', 'controls.tsv');
@@ -48,22 +48,6 @@ async function accessibleNode(cdp, page, id) {
   const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { objectId: object.objectId, fetchRelatives: false });
   const node = nodes.find((candidate) => !candidate.ignored) ?? nodes[0];
   return { role: node.role?.value, name: node.name?.value, backendDOMNodeId: node.backendDOMNodeId };
-}
-
-// The ids of the elements Tab reaches, in order, from the start of the page until the focus
-// leaves it.
-async function tabOrder(page) {
-  await page.evaluate(() => document.activeElement?.blur());
-  const order = [];
-  for (let step = 0; step < 40; ++step) {
-    await page.keyboard.press('Tab');
-    const id = await page.evaluate(() => document.activeElement?.id ?? '');
-    if (id === '' || order.includes(id)) {
-      break;
-    }
-    order.push(id);
-  }
-  return order;
 }
 
 for (const lang of ['ru', 'en']) {
@@ -116,13 +100,7 @@ describe(`the page for assistive technology and the keyboard, in ${lang}`, () =>
 
   test('Tab reaches every control in the order of the window', async () => {
     const { page, errors } = await openLab(browser.context, 33, null, { lang });
-    assert.deepEqual(await tabOrder(page), [
-      'memTaskText', 'tbMCount', 'edMCount', 'spedTestCount',
-      'spbtnExpRun', 'spbtnChkDistr', 'spbtnSavDat',
-      'strgExpRes', 'strgDistrRes', 'strgStatVals', 'chartGraphs', 'rbtnPolyDistr',
-      'edMaxFreqDif', 'edMaxDistrDif',
-      'edRejectProb', 'edFreeR', 'edProbRecv', 'edExpR0', 'chbAutoCheckD', 'cGaugeP0',
-    ]);
+    assert.deepEqual(await tabOrder(page), TAB_ORDER);
     // Focus is drawn on each: an outline the page's style gives :focus-visible.
     for (const id of ['tbMCount', 'spbtnExpRun', 'strgExpRes', 'rbtnPolyDistr', 'edRejectProb']) {
       await page.evaluate(() => document.activeElement?.blur());

@@ -15,8 +15,11 @@ export function pageAddress(query = '') {
 }
 
 // One browser with its own throw-away profile; close() removes the profile too. The locale
-// gives the page its decimal separator and the browser's languages.
-export async function launchChromium({ locale = 'ru-RU', deviceScaleFactor = 1 } = {}) {
+// gives the page its decimal separator and the browser's languages; a viewport, touch and a
+// mobile viewport emulate a device's screen.
+export async function launchChromium({
+  locale = 'ru-RU', deviceScaleFactor = 1, viewport, isMobile = false, hasTouch = false,
+} = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'orvenna-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,
@@ -24,6 +27,9 @@ export async function launchChromium({ locale = 'ru-RU', deviceScaleFactor = 1 }
     acceptDownloads: true,
     locale,
     deviceScaleFactor,
+    ...(viewport ? { viewport } : {}),
+    isMobile,
+    hasTouch,
     args: [
       '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',

@@ -116,3 +116,28 @@ export async function shownTexts(page) {
     };
   });
 }
+
+// The window's controls in the order Tab reaches them.
+export const TAB_ORDER = [
+  'memTaskText', 'tbMCount', 'edMCount', 'spedTestCount',
+  'spbtnExpRun', 'spbtnChkDistr', 'spbtnSavDat',
+  'strgExpRes', 'strgDistrRes', 'strgStatVals', 'chartGraphs', 'rbtnPolyDistr',
+  'edMaxFreqDif', 'edMaxDistrDif',
+  'edRejectProb', 'edFreeR', 'edProbRecv', 'edExpR0', 'chbAutoCheckD', 'cGaugeP0',
+];
+
+// The ids of the elements Tab reaches, in order, from the start of the page until the focus
+// leaves it.
+export async function tabOrder(page) {
+  await page.evaluate(() => document.activeElement?.blur());
+  const order = [];
+  for (let step = 0; step < 40; ++step) {
+    await page.keyboard.press('Tab');
+    const id = await page.evaluate(() => document.activeElement?.id ?? '');
+    if (id === '' || order.includes(id)) {
+      break;
+    }
+    order.push(id);
+  }
+  return order;
+}

@@ -1,0 +1,121 @@
+// The lab on the screens of a phone, a tablet, a laptop and large monitors: laid out whole in
+// either language with its longest texts, every control reached by Tab and worked by taps and
+// keys, and the report saved the program's to the byte.
+
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import { chromiumForGroup, moveM, openLab, save, settled, TAB_ORDER, tabOrder, typeInto } from './lab.mjs';
+import { narrowProblems, overflowingTexts, PLACES, windowPlaces } from './layoutchecks.mjs';
+import { referenceReport } from './reference.mjs';
+import { SCREENS, screenOptions } from './screens.mjs';
+
+// The groups and controls on a narrow screen, one below another in the window's order.
+const NARROW_ORDER = [
+  'gbTaskText', 'gbParametrs', 'spbtnExpRun', 'strgExpRes', 'strgDistrRes', 'strgStatVals', 'chartGraphs',
+  'GroupBox1', 'edMaxFreqDif', 'edMaxDistrDif', 'gbPiterson', 'gbIndicate', 'gbAbout',
+];
+const VIEW_TABS = ['tabDetails', 'tabRepeat', 'tabConvergence', 'tabReplay', 'tabHelp'];
+
+function isNarrow({ width, height }) {
+  return width < 792 || height < 546;
+}
+
+async function tapAndSettle(page, id) {
+  await page.tap(`#${id}`);
+  await settled(page);
+}
+
+// What is wrong with the layout on this screen: the narrow screen's rules there, the window's
+// places elsewhere; texts cut or running over on both.
+async function layoutProblems(page, screen) {
+  const problems = await page.evaluate(overflowingTexts);
+  if (isNarrow(screen)) {
+    problems.push(...await page.evaluate(narrowProblems));
+  } else {
+    assert.deepEqual(await windowPlaces(page), PLACES);
+  }
+  return problems;
+}
+
+for (const [name, screen] of Object.entries(SCREENS)) {
+  describe(`on a ${name} screen, ${screen.width} x ${screen.height}`, () => {
+    const browser = chromiumForGroup({ locale: 'ru-RU', ...screenOptions(screen) });
+
+    for (const lang of ['ru', 'en']) {
+      test(`the lab and its second window are laid out whole, in ${lang}`, async () => {
+        const { page, errors } = await openLab(browser.context, 7, null, { lang });
+        const layout = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--layout').trim());
+        assert.equal(layout, isNarrow(screen) ? 'narrow' : 'window');
+        if (isNarrow(screen)) {
+          const tops = await page.evaluate((ids) => ids.map((id) => document.getElementById(id).getBoundingClientRect().top), NARROW_ORDER);
+          const outOfOrder = NARROW_ORDER.filter((id, i) => i > 0 && tops[i] <= tops[i - 1]);
+          assert.deepEqual(outOfOrder, [], `tops ${tops}`);
+          // The three actions side by side, the chart across the screen.
+          const row = await page.evaluate(() => ['spbtnExpRun', 'spbtnChkDistr', 'spbtnSavDat'].map((id) => document.getElementById(id).getBoundingClientRect().top));
+          assert.deepEqual(new Set(row).size, 1, `the actions' tops ${row}`);
+          const chart = await page.locator('#chartGraphs').boundingBox();
+          assert.ok(chart.width > screen.width - 60, `the chart is ${chart.width} wide`);
+        }
+        assert.deepEqual(await layoutProblems(page, screen), []);
+        // M 1 at the largest N: the longest counts, and R0 above 100; then the functions' chart.
+        await moveM(page, 1);
+        await typeInto(page, 'spedTestCount', '100000');
+        await tapAndSettle(page, 'spbtnExpRun');
+        assert.match(await page.inputValue('#edExpR0'), /^\d{3}[,.]\d{9}$/);
+        assert.deepEqual(await layoutProblems(page, screen), []);
+        await tapAndSettle(page, 'rbtnFuncDistr');
+        assert.deepEqual(await layoutProblems(page, screen), []);
+        await page.tap('#btnLabViews');
+        for (const tab of VIEW_TABS) {
+          await page.tap(`#${tab}`);
+          assert.equal(await page.getAttribute(`#${tab}`, 'aria-selected'), 'true');
+          if (isNarrow(screen)) {
+            assert.deepEqual(await page.evaluate(narrowProblems), [], tab);
+          }
+        }
+        await page.tap('#LabViews-close');
+        assert.equal(await page.evaluate(() => document.getElementById('LabViews').open), false);
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
+    }
+
+    test('every control is reached by Tab and worked by taps, and the report is the program\'s', async () => {
+      const lab = { seed: 4711, m: 23, n: 2500, alpha: '0,2' };
+      const { page, errors } = await openLab(browser.context, lab.seed);
+      assert.deepEqual(await tabOrder(page), TAB_ORDER);
+      await moveM(page, lab.m);
+      await page.tap('#spedTestCount');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type(String(lab.n));
+      await page.tap('#edRejectProb');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type(lab.alpha);
+      // The check box taken off and put back, each by a tap on its caption.
+      for (const checked of [false, true]) {
+        await page.tap('#chbAutoCheckD + span');
+        assert.equal(await page.isChecked('#chbAutoCheckD'), checked);
+      }
+      await tapAndSettle(page, 'spbtnExpRun');
+      await tapAndSettle(page, 'rbtnFuncDistr');
+      assert.equal(await page.isChecked('#rbtnFuncDistr'), true);
+      await tapAndSettle(page, 'spbtnChkDistr');
+      const reference = referenceReport({ ...lab, separator: ',' });
+      const byTap = await save(page, () => page.tap('#spbtnSavDat'));
+      assert.ok(byTap.bytes.equals(reference), `${byTap.bytes}\n---\n${reference}`);
+      const byKeys = await save(page, () => page.keyboard.press('Control+S'));
+      assert.ok(byKeys.bytes.equals(reference));
+      // The track bar tapped near its right end moves M up, and its box shows it. In the
+      // window's layout M's box stands over the bar's last pixels.
+      const slider = await page.locator('#tbMCount').boundingBox();
+      await page.touchscreen.tap(slider.x + slider.width * 0.9, slider.y + slider.height / 2);
+      const [position, shown] = await page.evaluate(() => [document.getElementById('tbMCount').value, document.getElementById('edMCount').value]);
+      assert.ok(Number(position) > lab.m, `M ${position}`);
+      assert.equal(shown, position);
+      await page.tap('#langSwitch button[lang="en"]');
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  });
+}
