@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <unordered_set>
+#include <set>
 
 namespace orvenna {
 namespace {
@@ -107,7 +107,10 @@ std::optional<std::int32_t> WholeNumberIn(const std::string& text, std::int32_t 
         text.find_first_not_of("0123456789") != std::string::npos) {
         return std::nullopt;
     }
-    const std::int32_t value = std::stoi(text);
+    std::int32_t value = 0;
+    for (const char digit : text) {
+        value = value * 10 + (digit - '0');
+    }
     if (value < low || value > high) {
         return std::nullopt;
     }
@@ -165,7 +168,7 @@ ReadAssignmentList(std::string_view bytes) {
     }
     const std::size_t needed = std::max({*fileColumn, *mColumn, nColumn.value_or(0)}) + 1;
     std::vector<Assignment> list;
-    std::unordered_set<std::string> listed;
+    std::set<std::string> listed;
     for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
         const auto fault = [&row](AssignmentFault what) {
             return AssignmentListError{what, row->line};

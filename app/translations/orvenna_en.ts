@@ -576,7 +576,7 @@ It should say: the end of the report</translation>
     </message>
     <message>
         <source>Изменена строка %1 (%2): %3при значении из файла строка %4 должна быть «%5», а не «%6»; всего отличающихся строк: %7.</source>
-        <translation>Line %1 (%2) was edited: %3with the file's value line %4 should be “%5”, not “%6”; lines differing in all: %7.</translation>
+        <translation>Line %1 (%2) was edited: %3with the file&apos;s value line %4 should be “%5”, not “%6”; lines differing in all: %7.</translation>
     </message>
     <message>
         <source>Файл</source>
@@ -709,6 +709,18 @@ It should say: the end of the report</translation>
     <message>
         <source>Список «%1» не прочитан: %2.</source>
         <translation>The list “%1” was not read: %2.</translation>
+    </message>
+    <message>
+        <source>Файл начинается с метки порядка байтов; это не изменение отчёта.</source>
+        <translation>The file begins with a byte-order mark; this is no change of the report.</translation>
+    </message>
+    <message>
+        <source>В конце файла нет последнего конца строки; это не изменение отчёта.</source>
+        <translation>The file lacks its last line end; this is no change of the report.</translation>
+    </message>
+    <message>
+        <source>Вероятность a в отчёте не является вероятностью: при проверке взято %1.</source>
+        <translation>The report's a is no probability: the check used %1.</translation>
     </message>
 </context>
 <context>
