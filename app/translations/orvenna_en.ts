@@ -545,6 +545,22 @@ It should say: the end of the report</translation>
         <source>Закрыть</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Проверка отчётов</source>
+        <translation>Checking Reports</translation>
+    </message>
+    <message>
+        <source>Выбрать отчёты...</source>
+        <translation>Choose reports...</translation>
+    </message>
+    <message>
+        <source>Список заданий...</source>
+        <translation>Assignment list...</translation>
+    </message>
+    <message>
+        <source>Экспорт в CSV</source>
+        <translation>Export to CSV</translation>
+    </message>
 </context>
 <context>
     <name>ReportDialogs</name>
