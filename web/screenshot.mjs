@@ -2,15 +2,17 @@
 //   node web/screenshot.mjs FILE.png [seed [ru|en [scale [tab|window [screen]]]]]
 // The run is seed 33's at M = 7 and N = 100 with the check, in a comma locale; the page speaks
 // the language given (Russian unless asked) and is drawn at the device scale given (1). With a
-// tab (details, repeat, convergence, replay, help) the picture is of the second window on that
-// tab instead: the repeat's after 200 runs, the replay's after five draws. With a screen (one
-// of web/tests/screens.mjs, such as phone or monitor) the page is opened on that device's
-// screen and the picture is of the whole page, as far down as it goes.
+// tab (details, repeat, convergence, replay, class, help) the picture is of the second window on
+// that tab instead: the repeat's after 200 runs, the replay's after five draws, the class's
+// check of a small class made by orvenna-report, one report edited and one name missing. With
+// a screen (one of web/tests/screens.mjs, such as phone or monitor) the page is opened on that
+// device's screen and the picture is of the whole page, as far down as it goes.
 
 import { SCREENS, screenOptions } from './tests/screens.mjs';
 import { launchChromium, pageAddress } from './tests/browser.mjs';
+import { referenceReport } from './tests/reference.mjs';
 
-const TABS = ['details', 'repeat', 'convergence', 'replay', 'help'];
+const TABS = ['details', 'repeat', 'convergence', 'replay', 'class', 'help'];
 const REPEAT_K = '200';
 const REPLAY_STEPS = 5;
 
@@ -35,7 +37,25 @@ async function showTab(page) {
     for (let step = 0; step < REPLAY_STEPS; ++step) {
       await page.click('#btnReplayStep');
     }
+  } else if (tab === 'class') {
+    await page.setInputFiles('#fileClassReports', smallClass());
+    await page.setInputFiles('#fileClassList', {
+      name: 'list.csv', mimeType: 'text/csv', buffer: Buffer.from('file,M,N\nann,5,100\nboris,8,300\nvera,5,100\ngleb,4,200\n'),
+    });
+    await page.waitForSelector('#tblClass tbody tr:nth-child(5)');
   }
+}
+
+function smallClass() {
+  const report = (seed, m, n) => referenceReport({ seed, m, n, separator: ',' });
+  const ann = report(1, 5, 100);
+  const file = (name, buffer) => ({ name, mimeType: 'application/octet-stream', buffer });
+  return [
+    file('ann.ORV', ann),
+    file('boris.ORV', report(2, 9, 300)),
+    file('vera.ORV', Buffer.from(ann.toString('latin1').replace('| 78       |', '| 77       |'), 'latin1')),
+    file('notes.ORV', Buffer.from('a note, no report\r\n')),
+  ];
 }
 
 const browser = await launchChromium({

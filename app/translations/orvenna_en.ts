@@ -720,7 +720,7 @@ It should say: the end of the report</translation>
     </message>
     <message>
         <source>Вероятность a в отчёте не является вероятностью: при проверке взято %1.</source>
-        <translation>The report's a is no probability: the check used %1.</translation>
+        <translation>The report&apos;s a is no probability: the check used %1.</translation>
     </message>
 </context>
 <context>
@@ -736,6 +736,22 @@ It should say: the end of the report</translation>
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Проверка отчётов</source>
+        <translation>Checking Reports</translation>
+    </message>
+    <message>
+        <source>Выбрать отчёты...</source>
+        <translation>Choose reports...</translation>
+    </message>
+    <message>
+        <source>Список заданий...</source>
+        <translation>Assignment list...</translation>
+    </message>
+    <message>
+        <source>Экспорт в CSV</source>
+        <translation>Export to CSV</translation>
     </message>
 </context>
 <context>

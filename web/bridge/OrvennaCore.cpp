@@ -6,6 +6,7 @@
 #include "AssignmentList.h"
 #include "ClassCheck.h"
 #include "ClassCheckJson.h"
+#include "ClassCheckTexts.h"
 #include "CommandValues.h"
 #include "ConvergenceView.h"
 #include "DrawReplay.h"
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -170,6 +172,29 @@ ORV_EXPORT(orv_class_check) void orv_class_check() {
     page.output = orvenna::ClassCheckJson(orvenna::CheckClass(page.classReports, page.assignments));
     page.classReports.clear();
     page.assignments.reset();
+}
+
+// The class's table as the page shows it, written as CSV: the input holds one row a line, the
+// headings first, its cells separated by tabs (the page turns a cell's own tabs and line breaks
+// into spaces, as a table shows them anyway). The output is the file's bytes.
+ORV_EXPORT(orv_class_csv) void orv_class_csv() {
+    Page& page = ThePage();
+    std::vector<std::vector<std::string>> rows;
+    std::string_view rest = page.input;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        auto& cells = rows.emplace_back();
+        std::size_t start = 0;
+        for (std::size_t tab = line.find('\t'); tab != std::string_view::npos;
+             tab = line.find('\t', start)) {
+            cells.emplace_back(line.substr(start, tab - start));
+            start = tab + 1;
+        }
+        cells.emplace_back(line.substr(start));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    page.output = orvenna::ClassTableCsv(rows);
 }
 
 // The draws' path this build of the core takes ("simd128" or "scalar"), as plain text.

@@ -141,6 +141,14 @@ export class OrvennaCore {
     return this.outputJson();
   }
 
+  // The class's table as shown, one row a line and its cells separated by tabs, the headings
+  // first: the bytes of its CSV file.
+  classCsv(table) {
+    this.putInput(table);
+    this.api.orv_class_csv();
+    return this.outputBytes();
+  }
+
   outputBytes() {
     return this.bytesAt(this.api.orv_output(), this.api.orv_output_size()).slice();
   }

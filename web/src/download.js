@@ -1,14 +1,20 @@
 // The save: where the browser lets a page ask where to save (showSaveFilePicker), its save
-// dialog with "Orvenna.ORV" suggested; elsewhere the browser's download under that name. The
-// report's bytes are written unchanged either way.
+// dialog with the file's name suggested; elsewhere the browser's download under that name. The
+// bytes are written unchanged either way.
 
 export const REPORT_FILE_NAME = 'Orvenna.ORV';
 
-function downloadReport(bytes) {
+const REPORT_FILE = {
+  name: REPORT_FILE_NAME,
+  description: 'Orvenna',
+  accept: { 'application/x-orvenna-report': ['.ORV'] },
+};
+
+function download(bytes, name) {
   const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
   const link = document.createElement('a');
   link.href = url;
-  link.download = REPORT_FILE_NAME;
+  link.download = name;
   link.hidden = true;
   document.body.append(link);
   link.click();
@@ -17,18 +23,16 @@ function downloadReport(bytes) {
   setTimeout(() => URL.revokeObjectURL(url), 60000);
 }
 
-// Resolves once the report is written, or the user cancelled the dialog.
-export async function saveReport(bytes, global = window) {
+// Resolves once the file is written, or the user cancelled the dialog: the name suggested, and
+// the description and types of the dialog's filter.
+export async function saveFile(bytes, { name, description, accept }, global = window) {
   if (typeof global.showSaveFilePicker !== 'function') {
-    downloadReport(bytes);
+    download(bytes, name);
     return;
   }
   let file;
   try {
-    file = await global.showSaveFilePicker({
-      suggestedName: REPORT_FILE_NAME,
-      types: [{ description: 'Orvenna', accept: { 'application/x-orvenna-report': ['.ORV'] } }],
-    });
+    file = await global.showSaveFilePicker({ suggestedName: name, types: [{ description, accept }] });
   } catch (error) {
     if (error?.name === 'AbortError') {
       return;
@@ -38,4 +42,8 @@ export async function saveReport(bytes, global = window) {
   const writable = await file.createWritable();
   await writable.write(bytes);
   await writable.close();
+}
+
+export function saveReport(bytes, global = window) {
+  return saveFile(bytes, REPORT_FILE, global);
 }

@@ -6,6 +6,7 @@ import { Controls } from './controls.js';
 import { OrvennaCore } from './core.js';
 import { coreBytes } from './corebytes.js';
 import { MessageBox } from './dialogs.js';
+import { readChosenFile } from './chosenfile.js';
 import { saveReport } from './download.js';
 import { LabViews } from './views.js';
 import { fitInWindowLayout, prepareMeasure } from './fit.js';
@@ -70,6 +71,8 @@ class MainForm {
       requestOf: (runs) => this.repeatRequest(runs),
       showMessage: (text) => this.messages.show(text),
       takeRepeat: (request, lastStart) => this.takeRepeat(request, lastStart),
+      reportSize: () => this.reportSize,
+      openReport: (name, bytes) => this.handle(() => this.openReportFile(new File([bytes], name)))(),
     });
     this.limits = setup.limits;
     this.controls.setLimits(setup.limits);
@@ -189,17 +192,19 @@ class MainForm {
     }
   }
 
+  // As much of a file as a report can be, and one byte more, so that a larger file is refused
+  // as too large.
+  get reportSize() {
+    return this.limits.reportBytes[1] + 1;
+  }
+
   // A saved report chosen or dropped: shown as the window shows an opened report, or refused
-  // with the reason and the page as it was. Only as much of the file is read as a report can
-  // be, and one byte more, so that a larger file is refused as too large.
+  // with the reason and the page as it was.
   async openReportFile(file) {
-    let opening;
-    try {
-      const bytes = new Uint8Array(await file.slice(0, this.limits.reportBytes[1] + 1).arrayBuffer());
-      opening = this.core.openReport(file.name, bytes);
-    } catch (error) {
-      opening = this.core.unreadableReport(file.name, String(error?.message ?? error));
-    }
+    const read = await readChosenFile(file, this.reportSize);
+    const opening = read.bytes
+      ? this.core.openReport(read.name, read.bytes)
+      : this.core.unreadableReport(read.name, read.reason);
     if (opening.opened) {
       this.views.cancelRepeat();
       this.controls.showTestParameters(opening.mCount, opening.testCount);
@@ -261,15 +266,16 @@ class MainForm {
   }
 
   // Ctrl+O chooses a saved report, as in the window; a report dropped anywhere on the page
-  // opens too.
+  // opens too. Several chosen or dropped together are a class to check, shown in its table.
   connectOpening(document) {
     const chooser = document.getElementById('fileOpenReport');
-    const open = (file) => this.handle(() => this.openReportFile(file))();
+    const open = (files) => this.handle(() => (files.length > 1
+      ? this.views.checkClass(files) : this.openReportFile(files[0])))();
     chooser.addEventListener('change', () => {
-      const [file] = chooser.files;
+      const files = [...chooser.files];
       chooser.value = '';
-      if (file) {
-        open(file);
+      if (files.length > 0) {
+        open(files);
       }
     });
     document.addEventListener('dragover', (event) => {
@@ -279,10 +285,10 @@ class MainForm {
       }
     });
     document.addEventListener('drop', (event) => {
-      const file = event.dataTransfer?.files[0];
-      if (file) {
+      const files = [...(event.dataTransfer?.files ?? [])];
+      if (files.length > 0) {
         event.preventDefault();
-        open(file);
+        open(files);
       }
     });
   }
@@ -301,7 +307,7 @@ class MainForm {
   }
 
   // The window's keys where the browser lets a page have them: F5 runs, F6 checks, Ctrl+S
-  // saves, Ctrl+O opens a saved report.
+  // saves, Ctrl+O opens a saved report, Ctrl+Shift+O checks a class's reports.
   connectKeys(document) {
     const keys = {
       F5: 'spbtnExpRun',
@@ -310,17 +316,20 @@ class MainForm {
     // The second window's tabs, as in the desktop window.
     const views = { F7: 'details', F1: 'help' };
     document.addEventListener('keydown', (event) => {
-      if (!event.ctrlKey && !event.altKey && !event.metaKey && views[event.key] && !this.messages.isOpen) {
+      const command = (event.ctrlKey || event.metaKey) && !event.altKey;
+      const view = !event.ctrlKey && !event.altKey && !event.metaKey
+        ? views[event.key] : command && event.shiftKey && event.key.toLowerCase() === 'o' && 'class';
+      if (view && !this.messages.isOpen) {
         event.preventDefault();
-        this.views.open(views[event.key]);
+        this.views.open(view);
         return;
       }
       let button = null;
       if (!event.ctrlKey && !event.altKey && !event.metaKey && keys[event.key]) {
         button = keys[event.key];
-      } else if ((event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === 's') {
+      } else if (command && event.key.toLowerCase() === 's') {
         button = 'spbtnSavDat';
-      } else if ((event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === 'o') {
+      } else if (command && !event.shiftKey && event.key.toLowerCase() === 'o') {
         button = 'fileOpenReport';
       }
       if (button === null) {

@@ -1,7 +1,8 @@
 // The lab's second window in the page, as the desktop's: the check in detail, the experiment
-// repeated, convergence, the draw replayed and the help, on tabs of a dialog that leaves the
+// repeated, convergence, the draw replayed, a class's reports checked and the help, on tabs of a dialog that leaves the
 // page usable. It shows what the core gives and follows every run and check while it is open.
 
+import { ClassPanel } from './classpanel.js';
 import { ConvergencePanel } from './convergencepanel.js';
 import { DensityChart } from './density.js';
 import { RepeatPanel } from './repeatpanel.js';
@@ -15,6 +16,7 @@ const TABS = {
   repeat: ['tabRepeat', 'panelRepeat'],
   convergence: ['tabConvergence', 'panelConvergence'],
   replay: ['tabReplay', 'panelReplay'],
+  class: ['tabClass', 'panelClass'],
   help: ['tabHelp', 'panelHelp'],
 };
 const ORDER = Object.keys(TABS);
@@ -78,6 +80,7 @@ export class LabViews {
       repeat: this.repeat,
       convergence: new ConvergencePanel(document, core),
       replay: new ReplayPanel(document, core),
+      class: new ClassPanel(document, core, host),
       help: details,
     };
     // The tabs' titles, the same texts whatever the session holds.
@@ -87,6 +90,7 @@ export class LabViews {
       repeat: this.repeat.captions.title,
       convergence: core.convergence().title,
       replay: this.views.replay.captions.title,
+      class: this.views.class.captions.title,
       help: detailsView.help.title,
     };
     byId('LabViews-close').addEventListener('click', () => this.close());
@@ -162,6 +166,12 @@ export class LabViews {
     }
     this.title.textContent = shown(this.titles[this.current]);
     this.views[this.current].refresh();
+  }
+
+  // Several reports chosen or dropped together: the tab of the class's check, with them.
+  async checkClass(files) {
+    this.open('class');
+    await this.views.class.checkFiles(files);
   }
 
   // A run pressed while the experiment is being repeated ends the repeat.

@@ -132,7 +132,8 @@ describe('the ways a report reaches the page, and the save dialog', () => {
     await page.evaluate(() => null);
     await page.keyboard.press('Control+O');
     const chooser = await chosen;
-    assert.equal(chooser.isMultiple(), false);
+    // Several chosen together are a class to check.
+    assert.equal(chooser.isMultiple(), true);
     await chooser.setFiles(fileOf('chosen.ORV', report()));
     await settled(page);
     assert.equal(await page.inputValue('#edMCount'), '7');

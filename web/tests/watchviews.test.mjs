@@ -12,6 +12,7 @@ const TABS = [
   ['tabRepeat', 'Повторение опыта', 'Repeating the Experiment'],
   ['tabConvergence', 'Сходимость', 'Convergence'],
   ['tabReplay', 'Розыгрыш', 'One Draw at a Time'],
+  ['tabClass', 'Проверка отчётов', 'Checking Reports'],
   ['tabHelp', 'Справка', 'Help'],
 ];
 
@@ -30,6 +31,9 @@ const CONTROLS = [
   ['tabReplay', 'btnReplayRestart', 'button', 'Сначала', 'Restart'],
   ['tabReplay', 'cbReplaySpeed', 'combobox', 'Скорость:', 'Speed:'],
   ['tabReplay', 'tblReplayCounts', 'table', 'Розыгрыш', 'One Draw at a Time'],
+  ['tabClass', 'btnClassReports', 'button', 'Выбрать отчёты...', 'Choose reports...'],
+  ['tabClass', 'btnClassList', 'button', 'Список заданий...', 'Assignment list...'],
+  ['tabClass', 'btnClassExport', 'button', 'Экспорт в CSV', 'Export to CSV'],
   ['tabReplay', 'chartReplay', 'figure', 'Функция распределения F: x на оси значений F даёт y', 'Distribution function F: x on the axis of F\'s values gives y'],
 ];
 
