@@ -106,14 +106,10 @@ std::vector<LabText> OpenedReportRemarks(const OpenedReport& report) {
         remarks.push_back({QT_TRANSLATE_NOOP(
             "Lab", "Файл начинается с метки порядка байтов; это не изменение отчёта.")});
     }
+    // A text of a that is no probability is said by the check's own message, as after a run.
     if (report.finalLineEndMissing) {
         remarks.push_back({QT_TRANSLATE_NOOP(
             "Lab", "В конце файла нет последнего конца строки; это не изменение отчёта.")});
-    }
-    if (report.rejectUsed) {
-        remarks.push_back({QT_TRANSLATE_NOOP("Lab", "Вероятность a в отчёте не является "
-                                                    "вероятностью: при проверке взято %1."),
-                           {LabText::Plain(*report.rejectUsed)}});
     }
     return remarks;
 }

@@ -718,10 +718,6 @@ It should say: the end of the report</translation>
         <source>В конце файла нет последнего конца строки; это не изменение отчёта.</source>
         <translation>The file lacks its last line end; this is no change of the report.</translation>
     </message>
-    <message>
-        <source>Вероятность a в отчёте не является вероятностью: при проверке взято %1.</source>
-        <translation>The report&apos;s a is no probability: the check used %1.</translation>
-    </message>
 </context>
 <context>
     <name>Page</name>

@@ -246,6 +246,11 @@ TEST_F(OpenReportTest, ReportKeepsItsSeparatorUntilTheNextRun) {
     EXPECT_TRUE(Cell("strgExpRes", 1, 2).contains(QLatin1Char(',')));
 }
 
+const QString kDecisionEdit = QStringLiteral(
+    "Изменена строка 29 (a = 0,1): при значении из файла строка 33 должна быть «CONCLUSION: "
+    "Hypothesis is RECEIVED;», а не «CONCLUSION: Hypothesis is REJECTED;»; всего отличающихся "
+    "строк: 1.");
+
 struct EditCase {
     const char* name;
     std::function<QByteArray(QByteArray)> edit;
@@ -286,11 +291,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EditedReportTest,
     testing::Values(
         EditCase{"Unchanged", [](QByteArray bytes) { return bytes; }, {}},
+        // Only a changes the decision: the line of a is named as the one it follows from.
         EditCase{"Decision",
                  [](QByteArray bytes) { return Replaced(bytes, "RECEIVED", "REJECTED"); },
                  {QStringLiteral("Отчёт изменён: строка 33 не совпадает с вычисленной."),
                   QStringLiteral("В файле: «CONCLUSION: Hypothesis is REJECTED;»"),
-                  QStringLiteral("Должно быть: «CONCLUSION: Hypothesis is RECEIVED;»")}},
+                  QStringLiteral("Должно быть: «CONCLUSION: Hypothesis is RECEIVED;»"), QString(),
+                  kDecisionEdit}},
         EditCase{"Gauge",
                  [](QByteArray bytes) { return Replaced(bytes, "(98%)", "(100%)"); },
                  {QStringLiteral("Отчёт изменён: строка 32 не совпадает с вычисленной."),
@@ -313,8 +320,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {QStringLiteral("Отчёт изменён: строка 33 не совпадает с вычисленной."),
                   QStringLiteral("В файле: «CONCLUSION: Hypothesis is REJECTED;»"),
                   QStringLiteral("Должно быть: «CONCLUSION: Hypothesis is RECEIVED;»"), QString(),
+                  kDecisionEdit, QString(),
                   QStringLiteral("Строки файла заканчиваются символом LF, а не CR LF; это не "
-                                 "изменение отчёта.")}}),
+                                 "изменение отчёта.")}},
+        // What an editor adds or takes away unasked is said, and the report opens.
+        EditCase{"ByteOrderMarkAndNoLastLineEnd",
+                 [](QByteArray bytes) {
+                     bytes.chop(2);
+                     return QByteArray("\xEF\xBB\xBF") + bytes;
+                 },
+                 {QStringLiteral("Файл начинается с метки порядка байтов; это не изменение "
+                                 "отчёта."),
+                  QString(),
+                  QStringLiteral("В конце файла нет последнего конца строки; это не изменение "
+                                 "отчёта.")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NotAReportCase {
