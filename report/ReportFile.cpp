@@ -65,6 +65,8 @@ std::variant<std::string, FileReadError> ReadFileUpTo(const QString& path, std::
         total += got;
     }
     bytes.resize(static_cast<std::size_t>(total));
+    // A class's reports are all read before they are checked: each keeps only its own size.
+    bytes.shrink_to_fit();
     return bytes;
 }
 
