@@ -107,8 +107,8 @@ BENCHMARK(BM_Verify_1000_InMemory)->Unit(benchmark::kMillisecond);
 void BM_CheckClass_1000_AThirdEdited(benchmark::State& bench) {
     std::vector<orvenna::HandedIn> reports;
     for (int i = 0; i < kReports; ++i) {
-        reports.push_back({"report" + std::to_string(i) + ".ORV",
-                           Class()[static_cast<std::size_t>(i)], {}});
+        reports.push_back(
+            {"report" + std::to_string(i) + ".ORV", Class()[static_cast<std::size_t>(i)], {}});
     }
     for (auto _ : bench) {
         const orvenna::ClassCheck check = orvenna::CheckClass(reports);

@@ -96,9 +96,8 @@ void CheckConsistent(std::string_view bytes, const orvenna::OpenedReport& report
                      const std::string& remade) {
     const std::string text = report.lfLineEnds ? WithCrLf(bytes) : std::string(bytes);
     const bool whole = text == remade;
-    const bool shortOfLineEnds =
-        remade.starts_with(text) &&
-        remade.find_first_not_of("\r\n", text.size()) == std::string::npos;
+    const bool shortOfLineEnds = remade.starts_with(text) &&
+                                 remade.find_first_not_of("\r\n", text.size()) == std::string::npos;
     if (report.finalLineEndMissing ? whole || !shortOfLineEnds : !whole) {
         Fail("a consistent file is not the report its numbers make");
     }
