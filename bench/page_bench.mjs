@@ -12,7 +12,8 @@
 // and on a phone's, with the narrow screen's layout; the repeats on the laptop's.
 // Goals: ready under 150 ms; the first run under 10 ms and later runs under 5 ms; the file
 // under 800 KB with both builds inside; a click during a repeat handled within 50 ms.
-//   node bench/page_bench.mjs [repetitions [repeats]]
+// With repeats 0 the repeats are left out; with screens (laptop,phone) only those are measured.
+//   node bench/page_bench.mjs [repetitions [repeats [screens]]]
 
 import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -23,6 +24,7 @@ import { SCREENS, screenOptions } from '../web/tests/screens.mjs';
 
 const repetitions = Number(process.argv[2] ?? 15);
 const repeats = Number(process.argv[3] ?? 3);
+const screens = (process.argv[4] ?? 'laptop,phone').split(',');
 const RUN_N = '100000';
 const REPEAT_K = '1000';
 const CLICK_GAP_MS = 40;
@@ -174,7 +176,7 @@ async function screenBench(screenName, withRepeats) {
       console.log(`  empty page  ${summary(empty)}`);
       console.log(`run, first    ${summary(firstRun)}  N = ${RUN_N}, click to grids, chart and check`);
       console.log(`run, later    ${summary(laterRuns)}`);
-      if (!withRepeats) {
+      if (!withRepeats || repeats === 0) {
         continue;
       }
       const ways = build === '' ? [['in the worker', false], ['on the page\'s thread', true]] : [['in the worker', false]];
@@ -192,8 +194,9 @@ async function screenBench(screenName, withRepeats) {
 
 try {
   console.log(`file          ${(statSync(PAGE_FILE).size / 1024).toFixed(1)} KB  ${PAGE_FILE}`);
-  await screenBench('laptop', true);
-  await screenBench('phone', false);
+  for (const screen of screens) {
+    await screenBench(screen, screen === 'laptop');
+  }
 } finally {
   rmSync(scratch, { recursive: true, force: true });
 }
