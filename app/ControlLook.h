@@ -3,7 +3,10 @@
 #include <QColor>
 #include <QString>
 
+class QAbstractButton;
+class QIcon;
 class QLabel;
+class QPixmap;
 class QProgressBar;
 class QWidget;
 
@@ -17,8 +20,17 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 // it reads on either part.
 void SetGaugeColour(QProgressBar* gauge, const QColor& colour);
 
+// A PNG picture of the window's resources.
+QPixmap Picture(const QString& path);
+
 // The about panel's pictures: on a high-DPI screen the 160-pixel copy fills the same 80 x 80
 // place, so the picture stays sharp.
-void ShowSharpPicture(QLabel* label, const QString& name);
+void ShowPicture(QLabel* label, const QString& name);
+
+// An icon button's glyph, 65 pixels, with its 130-pixel copy on high-DPI screens.
+void ShowGlyph(QAbstractButton* button, const QString& name);
+
+// The window's own icon at the sizes a desktop asks for most; it scales the nearest for others.
+QIcon WindowIcon();
 
 } // namespace orvenna

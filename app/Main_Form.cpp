@@ -38,11 +38,12 @@ namespace {
 using orvenna::SetBoxText;
 using orvenna::SetGaugeColour;
 using orvenna::SetTextColour;
+using orvenna::ShowGlyph;
 using orvenna::ShowHeadings;
 using orvenna::Shown;
+using orvenna::ShowPicture;
 using orvenna::ShowRow;
 using orvenna::ShowRows;
-using orvenna::ShowSharpPicture;
 using orvenna::Utf8;
 
 const QColor kGreen(0, 0x80, 0);
@@ -83,7 +84,7 @@ void TMainForm::SetUpWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/orvenna.ico")));
+    setWindowIcon(orvenna::WindowIcon());
     // The ranges the lab accepts, from the lab itself.
     ui_->tbMCount->setRange(orvenna::kMinMCount, orvenna::kMaxMCount);
     ui_->spedTestCount->setRange(orvenna::kMinTestCount, orvenna::kMaxTestCount);
@@ -95,8 +96,11 @@ void TMainForm::SetUpWindow() {
         grid->setItemDelegate(new orvenna::GridCellDelegate(grid));
         orvenna::AddCopyAction(grid);
     }
-    ShowSharpPicture(ui_->imProgLogo, QStringLiteral("logo"));
-    ShowSharpPicture(ui_->Image1, QStringLiteral("about"));
+    ShowGlyph(ui_->spbtnExpRun, QStringLiteral("glyph_run"));
+    ShowGlyph(ui_->spbtnChkDistr, QStringLiteral("glyph_check"));
+    ShowGlyph(ui_->spbtnSavDat, QStringLiteral("glyph_save"));
+    ShowPicture(ui_->imProgLogo, QStringLiteral("logo"));
+    ShowPicture(ui_->Image1, QStringLiteral("about"));
 }
 
 void TMainForm::FitTextsToTheirPlaces() {

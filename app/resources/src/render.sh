@@ -1,17 +1,15 @@
 #!/bin/sh
 # Regenerates every raster picture in app/resources from its SVG source:
-#   src/logo.svg, src/about.svg  -> logo.jpg, about.jpg (80 x 80 JPEG, quality 92) and
-#                                   their 160 x 160 @2x copies for high-DPI screens
+#   src/logo.svg, src/about.svg  -> logo.png, about.png (80 x 80, drawn through a JPEG at
+#                                   quality 92, as the pictures were always shown) and their
+#                                   160 x 160 @2x copies for high-DPI screens
 #   orvenna.svg                  -> icons/orvenna-{32,48,64,128,256}.png
 #   src/orvenna-24.svg           -> icons/orvenna-{22,24}.png
 #   src/orvenna-16.svg           -> icons/orvenna-16.png
-#   the icons at 16 to 64        -> icons/orvenna.ico, the window's own icon
-#   glyph_*.svg                  -> glyph_*.ico (65 x 65) and glyph_*@2x.ico (130 x 130)
-# The window's raster art is in ICO files on purpose. Qt reads an ICO through its one ICO
-# plugin, whereas reading a PNG makes it load every image plugin it has (the SVG one with its
-# library among them) just to ask whether one of them wants the file: a few milliseconds of
-# every start. Each glyph size has a file of its own, so that a normal screen never decodes
-# the 130-pixel art, while Qt adds the @2x file on high-DPI screens.
+#   glyph_*.svg                  -> glyph_*.png (65 x 65) and glyph_*@2x.png (130 x 130)
+# The window's raster art is all PNG, which Qt decodes itself; the window reads it naming the
+# format, since a reader left to guess loads every image plugin installed to ask each. Each
+# glyph size has a file of its own, so that a normal screen never decodes the 130-pixel art.
 #
 # SVG is drawn by librsvg: rsvg-convert (Debian package librsvg2-bin) when it is installed,
 # otherwise gdk-pixbuf-thumbnailer (libgdk-pixbuf2.0-bin), whose SVG loader is librsvg too.
@@ -44,23 +42,17 @@ command -v convert >/dev/null 2>&1 || {
 # No time stamps or profiles, so that a re-run writes the same bytes.
 png_out() { convert "$1" -strip -define png:exclude-chunks=date,time "PNG32:$2"; }
 
-# ImageMagick stores ICO sizes below 256 as plain 32-bit bitmaps with alpha, which Qt's ICO
-# reader decodes without a PNG decoder.
-ico_out() {
-    out=$1
-    shift
-    convert "$@" -strip "ICO:$out"
-}
-
 # JPEG has no transparency: flatten on white. 4:4:4 sampling keeps the thin coloured
 # edges of an 80 px picture from bleeding.
 jpeg_out() { convert "$1" -background white -flatten -strip -sampling-factor 1x1 -quality 92 "$2"; }
 
 for name in logo about; do
     render "$src_dir/$name.svg" 80 "$work/$name.png"
-    jpeg_out "$work/$name.png" "$res_dir/$name.jpg"
+    jpeg_out "$work/$name.png" "$work/$name.jpg"
+    png_out "$work/$name.jpg" "$res_dir/$name.png"
     render "$src_dir/$name.svg" 160 "$work/$name@2x.png"
-    jpeg_out "$work/$name@2x.png" "$res_dir/$name@2x.jpg"
+    jpeg_out "$work/$name@2x.png" "$work/$name@2x.jpg"
+    png_out "$work/$name@2x.jpg" "$res_dir/$name@2x.png"
 done
 
 mkdir -p "$res_dir/icons"
@@ -73,13 +65,11 @@ for size in 16 22 24 32 48 64 128 256; do
     render "$svg" "$size" "$work/icon-$size.png"
     png_out "$work/icon-$size.png" "$res_dir/icons/orvenna-$size.png"
 done
-ico_out "$res_dir/icons/orvenna.ico" "$res_dir"/icons/orvenna-16.png \
-    "$res_dir"/icons/orvenna-32.png "$res_dir"/icons/orvenna-48.png "$res_dir"/icons/orvenna-64.png
 for glyph in run check save; do
     render "$res_dir/glyph_$glyph.svg" 65 "$work/glyph-$glyph.png"
+    png_out "$work/glyph-$glyph.png" "$res_dir/glyph_$glyph.png"
     render "$res_dir/glyph_$glyph.svg" 130 "$work/glyph-$glyph@2x.png"
-    ico_out "$res_dir/glyph_$glyph.ico" "$work/glyph-$glyph.png"
-    ico_out "$res_dir/glyph_$glyph@2x.ico" "$work/glyph-$glyph@2x.png"
+    png_out "$work/glyph-$glyph@2x.png" "$res_dir/glyph_$glyph@2x.png"
 done
 
-echo "render.sh: wrote logo.jpg, about.jpg, the glyph ICOs and the icons in $res_dir"
+echo "render.sh: wrote logo.png, about.png, the glyphs and the icons in $res_dir"
