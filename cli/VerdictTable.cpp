@@ -102,7 +102,8 @@ template <typename Value> std::string Or(const std::optional<Value>& value) {
 std::string Joined(const std::vector<std::string>& texts) {
     std::string joined;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        joined += (i == 0 ? "" : "; ") + texts[i];
+        joined += i == 0 ? "" : "; ";
+        joined += texts[i];
     }
     return joined;
 }
@@ -128,7 +129,8 @@ std::string VerdictTsv(const ClassCheck& check) {
             Or(table.testCount), Or(table.rejectText), Or(table.r0),   Or(table.p0),
             Or(table.decision),  Joined(table.remarks)};
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            tsv += (i == 0 ? "" : "\t") + TsvField(fields[i]);
+            tsv += i == 0 ? "" : "\t";
+            tsv += TsvField(fields[i]);
         }
         tsv += '\n';
     }

@@ -197,7 +197,8 @@ std::string VerdictLine(const ClassRow& row) {
     std::string line = row.file + ": " + VerdictText(row);
     const std::vector<std::string> remarks = RemarkTexts(row);
     for (std::size_t i = 0; i < remarks.size(); ++i) {
-        line += (i == 0 ? " (" : "; ") + remarks[i];
+        line += i == 0 ? " (" : "; ";
+        line += remarks[i];
     }
     return remarks.empty() ? line : line + ")";
 }

@@ -70,7 +70,8 @@ LabText InputName(const EditedLine& edit, const ReportContents& contents) {
     case ReportLineKind::Counts: {
         std::string counts;
         for (const std::int32_t count : contents.counts) {
-            counts += (counts.empty() ? "" : " ") + std::to_string(count);
+            counts += counts.empty() ? "" : " ";
+            counts += std::to_string(count);
         }
         return {QT_TRANSLATE_NOOP("Lab", "частоты %1"), {LabText::Plain(counts)}};
     }
@@ -290,7 +291,8 @@ std::string ClassTableCsv(const std::vector<std::vector<std::string>>& rows) {
     std::string csv = "\xEF\xBB\xBF";
     for (const auto& row : rows) {
         for (std::size_t i = 0; i < row.size(); ++i) {
-            csv += (i == 0 ? "" : ",") + CsvField(row[i]);
+            csv += i == 0 ? "" : ",";
+            csv += CsvField(row[i]);
         }
         csv += "\r\n";
     }

@@ -175,7 +175,8 @@ void AddCounts(const Cells& counts, const ReportContents& contents,
         }
         other.counts[i] = static_cast<std::int32_t>(counts[i]);
         sum += counts[i];
-        written += (i == 0 ? "" : " ") + std::to_string(counts[i]);
+        written += i == 0 ? "" : " ";
+        written += std::to_string(counts[i]);
     }
     if (sum > contents.testCount || other.counts == contents.counts) {
         return;

@@ -68,7 +68,8 @@ std::string LargeCountsText() {
     session.OpenReport(LargeReport());
     std::string text;
     for (const std::int32_t count : session.Counts()) {
-        text += (text.empty() ? "" : " ") + std::to_string(count);
+        text += text.empty() ? "" : " ";
+        text += std::to_string(count);
     }
     return text;
 }
