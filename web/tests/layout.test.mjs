@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { pageAddress } from './browser.mjs';
 import { chromiumForGroup, clickAndSettle, moveM, openLab, typeInto } from './lab.mjs';
-import { drawnScale, narrowProblems, overflowingTexts, PLACES, windowPlaces } from './layoutchecks.mjs';
+import { drawnScale, narrowProblems, overflowingTexts, PLACES, waitForScale, windowPlaces } from './layoutchecks.mjs';
 
 // Each language with a locale of its own separator; English captions are the longer ones.
 for (const [locale, lang] of [['ru-RU', 'ru'], ['en-US', 'en']]) {
@@ -16,6 +16,7 @@ for (const [locale, lang] of [['ru-RU', 'ru'], ['en-US', 'en']]) {
     test('each control stands at the window\'s place with its size', async () => {
       const { page, errors } = await openLab(browser.context, 1, null, { lang });
       await page.setViewportSize({ width: 1000, height: 700 });
+      await waitForScale(page, 1000 / 792);
       assert.deepEqual(await windowPlaces(page), PLACES);
       assert.deepEqual(errors, []);
       await page.close();
@@ -65,7 +66,7 @@ describe('the screen\'s size', () => {
         assert.deepEqual(await page.evaluate(narrowProblems), [], `${width} x ${height}`);
         continue;
       }
-      await page.waitForFunction((wanted) => Math.abs(document.getElementById('MainForm').getBoundingClientRect().width - 792 * wanted) < 0.5, scale);
+      await waitForScale(page, scale);
       const box = await page.locator('#MainForm').boundingBox();
       assert.ok(Math.abs(box.height - 546 * scale) < 1, `${width} x ${height}: ${box.width} x ${box.height}`);
       assert.ok(Math.abs(box.x - (width - box.width) / 2) < 1 && Math.abs(box.y - (height - box.height) / 2) < 1,
@@ -115,6 +116,7 @@ describe('the screen\'s size', () => {
     assert.deepEqual(await page.evaluate(narrowProblems), []);
     await page.setViewportSize({ width: 1000, height: 700 });
     await page.waitForFunction(() => getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() === 'window');
+    await waitForScale(page, 1000 / 792);
     assert.deepEqual(await page.evaluate(overflowingTexts), []);
     assert.deepEqual(await windowPlaces(page), PLACES);
     assert.deepEqual(errors, []);

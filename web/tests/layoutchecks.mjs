@@ -73,6 +73,15 @@ export async function drawnScale(page) {
   });
 }
 
+// The page refits on the resize event, which may come after a new size is set: this waits
+// until the window is drawn at the scale the new size gives.
+export async function waitForScale(page, scale) {
+  await page.waitForFunction((wanted) => {
+    const main = document.getElementById('MainForm');
+    return Math.abs(main.getBoundingClientRect().width - main.offsetWidth * wanted) < 0.5;
+  }, scale);
+}
+
 // Each of PLACES as the page has it, in the window's own pixels however large it is drawn.
 export async function windowPlaces(page) {
   const scale = await drawnScale(page);
