@@ -1,7 +1,8 @@
 // The chart: two coloured polylines through the core's points, in the order given, under a
 // one-line title, with axes whose ranges and tick labels the core has chosen.
 
-import { axesParts, drawParts, element, pointsOf } from './svgchart.js';
+import { axesParts, clearParts, drawParts, element, pointsOf } from './svgchart.js';
+import { writeText } from './writetext.js';
 
 const WIDTH = 251;
 const HEIGHT = 266;
@@ -13,10 +14,12 @@ export class Chart {
   constructor(figure) {
     this.svg = figure.querySelector('svg');
     this.title = figure.querySelector('.chart-title');
+    // What the chart shows now, as the core gave it.
+    this.drawing = null;
   }
 
   setTitle(text) {
-    this.title.textContent = text;
+    writeText(this.title, text);
   }
 
   get titleText() {
@@ -25,6 +28,7 @@ export class Chart {
 
   // Redraws the whole chart from what the core gave for one mode.
   show(drawing) {
+    this.drawing = drawing;
     const { x, y } = drawing;
     const parts = axesParts(x, y, PLOT);
     [drawing.theoretical, drawing.empirical].forEach((points, index) => {
@@ -39,5 +43,15 @@ export class Chart {
       }
     });
     drawParts(this.svg, parts);
+  }
+
+  // The chart as drawn from `drawing`, or empty without one.
+  restore(drawing) {
+    if (drawing) {
+      this.show(drawing);
+    } else {
+      clearParts(this.svg);
+      this.drawing = null;
+    }
   }
 }

@@ -3,6 +3,7 @@
 
 import { fitAll, fitCaptions, fitContents, fitOpening } from './fit.js';
 import { Grid } from './grid.js';
+import { writeText } from './writetext.js';
 
 const SLIDER_PAGE_STEP = 2;
 
@@ -128,8 +129,8 @@ export class Controls {
   }
 
   setLegend(theoretical, empirical) {
-    this.labTheor.textContent = theoretical;
-    this.labExper.textContent = empirical;
+    writeText(this.labTheor, theoretical);
+    writeText(this.labExper, empirical);
     fitCaptions([this.labTheor, this.labExper]);
   }
 
@@ -144,22 +145,34 @@ export class Controls {
       [...this.gridCells('td'), ...Object.values(this.boxes)]);
   }
 
+  // Only the texts that changed are fitted again: a text's fit depends on nothing else while
+  // the layout stays, and the theoretical half of the grids stays from run to run at one M.
   showRunTexts(texts) {
+    const changed = [];
+    const write = (grid, column, row, text) => {
+      if (grid.setCell(column, row, text)) {
+        changed.push(grid.cells[row][column]);
+      }
+    };
     texts.expRes.forEach((cells, row) =>
-      cells.forEach((text, i) => this.strgExpRes.setCell(i + 1, row + 1, text)));
+      cells.forEach((text, i) => write(this.strgExpRes, i + 1, row + 1, text)));
     texts.distrRes.forEach((cells, row) =>
-      cells.forEach((text, k) => this.strgDistrRes.setCell(k + 1, row + 1, text)));
-    texts.statVals.forEach((text, column) => this.strgStatVals.setCell(column, 1, text));
-    this.boxes.edMaxFreqDif.value = texts.maxFreqDif;
-    this.boxes.edMaxDistrDif.value = texts.maxDistrDif;
-    fitContents([...this.gridCells('td'), this.boxes.edMaxFreqDif, this.boxes.edMaxDistrDif]);
+      cells.forEach((text, k) => write(this.strgDistrRes, k + 1, row + 1, text)));
+    texts.statVals.forEach((text, column) => write(this.strgStatVals, column, 1, text));
+    for (const [box, text] of [[this.boxes.edMaxFreqDif, texts.maxFreqDif], [this.boxes.edMaxDistrDif, texts.maxDistrDif]]) {
+      if (box.value !== text) {
+        box.value = text;
+        changed.push(box);
+      }
+    }
+    fitContents(changed);
   }
 
   // What a run empties: R0, P0, the decision and the gauge; their colours stay.
   clearCheckOutputs() {
     this.boxes.edExpR0.value = '';
     this.boxes.edProbRecv.value = '';
-    this.labDecision.textContent = '';
+    writeText(this.labDecision, '');
     this.setGauge(0);
   }
 
@@ -175,9 +188,25 @@ export class Controls {
     this.cGaugeP0.querySelector('.gauge-bar').style.background = accepted ? BLUE : RED;
   }
 
+  // The decision's text and colours, to be put back as they were.
+  decisionState() {
+    return {
+      caption: this.labDecision.textContent,
+      colour: this.labDecision.style.color,
+      bar: this.cGaugeP0.querySelector('.gauge-bar').style.background,
+    };
+  }
+
+  restoreDecision({ caption, colour, bar }) {
+    this.showDecisionCaption(caption);
+    this.labDecision.style.color = colour;
+    this.cGaugeP0.querySelector('.gauge-bar').style.background = bar;
+  }
+
   showDecisionCaption(caption) {
-    this.labDecision.textContent = caption;
-    fitCaptions([this.labDecision]);
+    if (writeText(this.labDecision, caption)) {
+      fitCaptions([this.labDecision]);
+    }
   }
 
   // Every caption in the font that fits its place, after the page's language has changed.
@@ -195,7 +224,7 @@ export class Controls {
     this.cGaugeP0.setAttribute('aria-valuenow', String(progress));
     this.cGaugeP0.querySelector('.gauge-bar').style.width = `${progress}%`;
     for (const text of this.cGaugeP0.querySelectorAll('.gauge-text')) {
-      text.textContent = `${progress}%`;
+      writeText(text, `${progress}%`);
     }
   }
 

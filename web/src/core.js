@@ -62,17 +62,22 @@ export class OrvennaCore {
   // again, faster, once they have run a while. A whole lab on a second instance of the same
   // module, run right after the page takes input, leaves the core's code compiled for the
   // user's first run; the page's own session, its generator included, is not touched.
-  async warmUp() {
+  // Gives the spare's last run as the page would show it: its texts, its check at the layout's
+  // a and its chart in the first mode, in the page's decimal separator.
+  async warmUp(separator) {
     const spare = new OrvennaCore(this.module, await OrvennaCore.instantiate(this.module));
     // The window's M at its largest N, so the draws' loop runs long enough to be recompiled.
-    const { start, limits } = spare.open(0, 0, 0, '.');
+    const { start, limits, rejectText } = spare.open(0, 0, 0, separator);
+    let last = null;
     for (let round = 0; round < WARM_UP_ROUNDS; ++round) {
-      spare.run(start.mCount, limits.testCount[1]);
-      spare.check('0.1');
-      spare.chart(0);
+      const run = spare.run(start.mCount, limits.testCount[1]);
+      const check = spare.check(rejectText);
+      const drawing = spare.chart(0);
       spare.chart(1);
-      spare.report('0.1');
+      spare.report(rejectText);
+      last = { run, check, drawing };
     }
+    return last;
   }
 
   bytesAt(pointer, size) {

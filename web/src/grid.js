@@ -1,6 +1,9 @@
 // A string grid as a table: cells addressed (column, row) from 0 with the heading row and
 // column included, as the window's grids are. Headings are <th> cells with their scope, so a
 // screen reader reads a cell with its row and column headings.
+// A data cell holds its text in a block of the cell's fixed size that the style contains: a
+// run rewrites most of them, and a new text then lays out that block alone rather than the
+// whole table around it.
 
 export class Grid {
   constructor(table) {
@@ -29,6 +32,11 @@ export class Grid {
         const cell = table.ownerDocument.createElement(isHeading ? 'th' : 'td');
         if (isHeading) {
           cell.scope = row === 0 ? 'col' : 'row';
+        } else {
+          const text = table.ownerDocument.createElement('span');
+          text.className = 'cell-text';
+          text.append(table.ownerDocument.createTextNode(''));
+          cell.append(text);
         }
         tr.append(cell);
         cellsOfRow.push(cell);
@@ -39,17 +47,21 @@ export class Grid {
   }
 
   // A cell's text node is kept and only its text changed, and an unchanged text not written:
-  // a run rewrites every cell, and each new node is laid out anew.
+  // a run rewrites every cell, and each new node is laid out anew. Says whether the text
+  // changed, as only a new text needs fitting.
   setCell(column, row, text) {
     const cell = this.cells[row][column];
-    const node = cell.firstChild;
-    if (node !== null && node === cell.lastChild && node.nodeType === Node.TEXT_NODE) {
-      if (node.data !== text) {
-        node.data = text;
+    const holder = cell.firstElementChild ?? cell;
+    const node = holder.firstChild;
+    if (node !== null && node === holder.lastChild && node.nodeType === Node.TEXT_NODE) {
+      if (node.data === text) {
+        return false;
       }
+      node.data = text;
     } else {
-      cell.textContent = text;
+      holder.textContent = text;
     }
+    return true;
   }
 
   cell(column, row) {

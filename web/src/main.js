@@ -110,17 +110,22 @@ class MainForm {
     this.views.cancelRepeat();
     const m = this.controls.mCount;
     const n = this.controls.readTestCount();
-    this.showRun(this.core.run(m, n));
-    if (this.controls.autoCheck) {
-      await this.spbtnChkDistrClick();
+    const texts = this.core.run(m, n);
+    const check = this.controls.autoCheck ? this.core.check(this.controls.rejectText) : null;
+    this.showRun(texts, check);
+    if (check) {
+      await this.showCheck(check);
     }
     this.views.follow();
   }
 
-  // The texts of a run in the grids and boxes, the chart of the chosen mode redrawn, and the
-  // check's texts emptied.
-  showRun(texts) {
-    this.controls.clearCheckOutputs();
+  // The texts of a run in the grids and boxes and the chart of the chosen mode redrawn. The
+  // check's texts are emptied, unless `check` is the run's own check and shows at once, with
+  // no message before it: it then writes over them, and a text written twice is laid out twice.
+  showRun(texts, check = null) {
+    if (!check || check.message) {
+      this.controls.clearCheckOutputs();
+    }
     this.captions.decision = null;
     this.controls.showRunTexts(texts);
     if (this.controls.polygonsChosen) {
@@ -162,7 +167,7 @@ class MainForm {
       const taken = this.core.repeatTake(request, lastStart);
       // The controls show the M and N of the runs, should they have been moved meanwhile.
       this.controls.showTestParameters(request.m, request.n);
-      this.showRun(taken.run);
+      this.showRun(taken.run, taken.check);
       if (taken.check) {
         await this.showCheck(taken.check);
       }
@@ -208,16 +213,41 @@ class MainForm {
     if (opening.opened) {
       this.views.cancelRepeat();
       this.controls.showTestParameters(opening.mCount, opening.testCount);
-      this.showRun(opening.run);
-      if (opening.check && opening.rejectText !== null) {
+      const check = opening.rejectText !== null ? opening.check : null;
+      this.showRun(opening.run, check);
+      if (check) {
         this.controls.rejectText = opening.rejectText;
-        await this.showCheck(opening.check);
+        await this.showCheck(check);
       }
       this.views.follow();
     }
     if (opening.messages.length > 0) {
       await this.messages.show(opening.messages.map((text) => shown(text)).join('\n\n'));
     }
+  }
+
+  // The first run lays out texts and chart parts the page has never drawn, with code run for
+  // the first time: a spare run drawn and taken back within one task, never painted, pays that
+  // before the user's first click. Only while the page still shows no run and does nothing.
+  readyViewsForRun({ run, check, drawing }) {
+    if (this.core.expDone || this.running || this.messages.isOpen) {
+      return;
+    }
+    const title = this.chart.titleText;
+    const drawn = this.chart.drawing;
+    const decision = this.controls.decisionState();
+    this.controls.showRunTexts(run);
+    this.chart.show(drawing);
+    this.controls.showCheckTexts(check);
+    this.controls.setGauge(check.gauge);
+    this.controls.showDecision(shown(check.decision), check.accepted);
+    const blank = (texts) => (Array.isArray(texts) ? texts.map(blank) : '');
+    this.controls.showRunTexts(Object.fromEntries(Object.entries(run).map(([key, texts]) => [key, blank(texts)])));
+    this.chart.restore(drawn);
+    this.chart.setTitle(title);
+    this.controls.clearCheckOutputs();
+    this.controls.restoreDecision(decision);
+    document.getElementById('MainForm').getBoundingClientRect();
   }
 
   DrawGraphs(mode) {
@@ -405,8 +435,8 @@ async function start(window) {
   // code is readied for the first run.
   window.setTimeout(prepareMeasure, 0);
   const warmedUp = new Promise((resolve) => {
-    window.setTimeout(() => resolve(form.core.warmUp()), 0);
-  });
+    window.setTimeout(() => resolve(form.core.warmUp(form.separator)), 0);
+  }).then((spareRun) => form.readyViewsForRun(spareRun));
   // For tests and the benchmark: the page's window, the moment it took input, and the end of
   // the warm-up.
   window.orvenna = { form, readyAt: window.performance.now(), warmedUp };

@@ -12,7 +12,7 @@ export function element(name, attributes, text) {
 function createNode({ name, attributes, text }) {
   const node = document.createElementNS(SVG, name);
   for (const [key, value] of Object.entries(attributes)) {
-    node.setAttribute(key, String(value));
+    node.setAttribute(key, value);
   }
   if (text !== undefined) {
     node.textContent = text;
@@ -20,23 +20,38 @@ function createNode({ name, attributes, text }) {
   return node;
 }
 
-// Brings a node made by createNode from the same name and attribute names up to date.
-function updateNode(node, { attributes, text }) {
+// A part as the page draws it: its attributes' values as the strings the node holds.
+function drawnPart({ name, attributes, text }) {
+  const drawn = {};
   for (const [key, value] of Object.entries(attributes)) {
-    const wanted = String(value);
-    if (node.getAttribute(key) !== wanted) {
-      node.setAttribute(key, wanted);
+    drawn[key] = String(value);
+  }
+  return { name, attributes: drawn, text };
+}
+
+// Brings a node drawn from `before` up to date with `after`, a part of the same shape.
+function updateNode(node, before, after) {
+  for (const [key, value] of Object.entries(after.attributes)) {
+    if (before.attributes[key] !== value) {
+      node.setAttribute(key, value);
     }
   }
-  if (text !== undefined && node.textContent !== text) {
-    node.textContent = text;
+  if (after.text !== before.text) {
+    node.textContent = after.text;
   }
 }
 
-function sameShape(node, { name, attributes }) {
-  return node.localName === name && node.attributes.length === Object.keys(attributes).length
-    && Object.keys(attributes).every((key) => node.hasAttribute(key));
+function sameShape(before, after) {
+  if (before.name !== after.name) {
+    return false;
+  }
+  const keys = Object.keys(after.attributes);
+  return keys.length === Object.keys(before.attributes).length && keys.every((key) => key in before.attributes);
 }
+
+// What each chart on the page was drawn from, kept to compare the next drawing with: reading
+// the nodes' attributes back costs more than the redraw saves.
+const drawnParts = new WeakMap();
 
 // The pixel at which a value of an axis stands, from one end of the plot to the other.
 export function place(value, axis, from, to) {
@@ -70,12 +85,22 @@ export function pointsOf(points, x, y, plot) {
 
 // Draws the parts into the svg, changing only what differs when the shapes are the same.
 export function drawParts(svg, parts) {
+  const after = parts.map(drawnPart);
+  const before = drawnParts.get(svg);
   const nodes = svg.children;
-  if (nodes.length === parts.length && parts.every((part, i) => sameShape(nodes[i], part))) {
-    parts.forEach((part, i) => updateNode(nodes[i], part));
+  if (before && before.length === after.length && nodes.length === after.length
+    && after.every((part, i) => sameShape(before[i], part))) {
+    after.forEach((part, i) => updateNode(nodes[i], before[i], part));
   } else {
-    svg.replaceChildren(...parts.map(createNode));
+    svg.replaceChildren(...after.map(createNode));
   }
+  drawnParts.set(svg, after);
+}
+
+// Takes every part out of the svg.
+export function clearParts(svg) {
+  svg.replaceChildren();
+  drawnParts.delete(svg);
 }
 
 // The size of the second window's charts and their plot area, in the page's pixels: drawn at

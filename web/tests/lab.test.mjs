@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { chromiumForGroup, clickAndSettle, moveM, openLab, save, shownTexts, typeInto } from './lab.mjs';
+import { chromiumForGroup, clickAndSettle, moveM, openLab, save, settled, shownTexts, typeInto } from './lab.mjs';
 import { referenceReport, textsOfReport } from './reference.mjs';
 
 // The page's language follows the browser's here; the separator the locale's, whatever the
@@ -133,3 +133,60 @@ for (const { locale, separator, lang } of LOCALES) {
     });
   });
 }
+
+// What the page shows of an experiment: every text, box value, font size set, colour and the
+// chart's parts, as a snapshot to compare.
+function pageState() {
+  const main = document.getElementById('MainForm');
+  return {
+    texts: [...main.querySelectorAll('td, th, .label, .caption, figcaption, .gauge-text')].map((e) => e.textContent),
+    values: [...main.querySelectorAll('input')].map((e) => e.value),
+    fontSizes: [...main.querySelectorAll('*')].map((e) => e.style.fontSize),
+    colours: [...main.querySelectorAll('.label, .gauge-bar')].map((e) => {
+      const style = getComputedStyle(e);
+      return `${style.color} ${style.backgroundColor} ${e.style.width}`;
+    }),
+    chartParts: document.querySelector('#chartGraphs svg').childElementCount,
+    gauge: document.getElementById('cGaugeP0').getAttribute('aria-valuenow'),
+  };
+}
+
+describe('the page readied for its first run', () => {
+  const browser = chromiumForGroup({ locale: 'ru-RU' });
+
+  test('is left as it was when it took input', async () => {
+    // The state is taken as the page marks itself ready, before anything it does after.
+    const takeAtReady = `window.pageState = ${pageState.toString()};
+      new MutationObserver((_, observer) => {
+        if (document.documentElement.dataset.ready === 'true') {
+          observer.disconnect();
+          window.atReady = window.pageState();
+        }
+      }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });`;
+    const { page, errors } = await openLab(browser.context, 77, takeAtReady);
+    await page.evaluate(() => window.orvenna.warmedUp);
+    const atReady = await page.evaluate(() => window.atReady);
+    // The chart's axes stand from the start; only a run adds its lines.
+    assert.ok(atReady.chartParts > 0);
+    assert.deepEqual(await page.evaluate(() => window.pageState()), atReady);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('keeps a run clicked as soon as the page took input', async () => {
+    const seed = 78;
+    const { page, errors } = await openLab(browser.context, seed);
+    await page.click('#spbtnExpRun');
+    await page.evaluate(() => window.orvenna.warmedUp);
+    await settled(page);
+    const expected = textsOfReport(referenceReport({ seed, m: 7, n: 100, separator: ',', check: true }));
+    const shown = await shownTexts(page);
+    assert.deepEqual(shown.expRes, expected.expRes);
+    assert.deepEqual(shown.distrRes, expected.distrRes);
+    assert.deepEqual(shown.statVals, expected.statVals);
+    assert.equal(shown.probRecv, expected.probRecv);
+    assert.equal(await page.evaluate(() => document.querySelector('#chartGraphs svg .series') !== null), true);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
