@@ -3,6 +3,7 @@
 #include "LabAxis.h"
 #include "ShownText.h"
 #include "TextFit.h"
+#include "WindowFonts.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -27,7 +28,7 @@ QLineSeries* MakeSeries(const char* name, const QColor& colour) {
 }
 
 QFont LayoutTitleFont() {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(TitleFontFamily());
     font.setPointSize(8);
     font.setBold(true);
     font.setUnderline(true);
@@ -35,7 +36,7 @@ QFont LayoutTitleFont() {
 }
 
 QFont AxisFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(WindowFontFamily());
     font.setPointSize(7);
     return font;
 }
