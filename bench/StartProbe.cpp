@@ -1,7 +1,8 @@
 // Starts the Orvenna window, or a bare Qt Widgets + Charts window of the same size ("bare"),
-// or the same bare window with one caption ("bare-text"), and quits as soon as it is shown:
-// the start-up benchmark times whole processes of this program. The captioned window shows
-// what any window pays for loading the font database, which the bare one never does.
+// or the same bare window with one caption ("bare-text"), says "shown" and quits as soon as
+// it is shown: the start-up benchmark times processes of this program up to that line and to
+// their end. The captioned window shows what any window pays for loading the font database,
+// which the bare one never does.
 #include "ErrorDisplay.h"
 #include "Main_Form.h"
 #include "WindowFonts.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 #include <string_view>
 
@@ -31,7 +33,12 @@ int main(int argc, char* argv[]) {
         window = std::make_unique<TMainForm>();
     }
     window->show();
-    // The first turn of the event loop comes after the window has been exposed and painted.
-    QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    // The first turn of the event loop comes after the window has been exposed and painted:
+    // the benchmark times the start to the line said then, and the program's end after it.
+    QTimer::singleShot(0, &application, [] {
+        std::fputs("shown\n", stdout);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
     return QApplication::exec();
 }

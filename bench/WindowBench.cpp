@@ -43,9 +43,16 @@ void BM_RunClick_N100000(benchmark::State& bench) {
 }
 BENCHMARK(BM_RunClick_N100000)->Unit(benchmark::kMillisecond);
 
-// Process start to window shown, for Orvenna and for a bare window of the same size. With a
-// core given, the probe runs on that core alone.
-bool StartProbe(const char* kind, std::optional<int> core = std::nullopt) {
+// Process start to window shown, for Orvenna and for a bare window of the same size: the
+// probe says "shown" on its output once its window is shown and painted, and the time to its
+// end is taken too, since a program's start is felt until its window is up but the processes
+// are compared whole as well. With a core given, the probe runs on that core alone.
+struct StartTimes {
+    double shownMs;
+    double endedMs;
+};
+
+std::optional<StartTimes> StartProbe(const char* kind, std::optional<int> core = std::nullopt) {
     const QString probe =
         QCoreApplication::applicationDirPath() + QStringLiteral("/orvenna_start_probe");
     QProcess process;
@@ -57,14 +64,25 @@ bool StartProbe(const char* kind, std::optional<int> core = std::nullopt) {
             sched_setaffinity(0, sizeof cores, &cores);
         });
     }
+    using Clock = std::chrono::steady_clock;
+    const auto since = [start = Clock::now()] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
     process.start(probe, {QString::fromLatin1(kind)});
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    if (!process.waitForReadyRead(30000)) {
+        return std::nullopt;
+    }
+    const double shown = since();
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0 || !process.readAllStandardOutput().startsWith("shown")) {
+        return std::nullopt;
+    }
+    return StartTimes{shown, since()};
 }
 
 void StartProcess(benchmark::State& bench, const char* kind) {
     for (auto _ : bench) {
-        if (!StartProbe(kind)) {
+        if (!StartProbe(kind).has_value()) {
             bench.SkipWithError("the start probe failed");
             return;
         }
@@ -157,21 +175,22 @@ void BM_InputWhileRepeating_K1000_N100000(benchmark::State& bench) {
     bench.counters["inputs"] = static_cast<double>(waits.size());
 }
 
-// The start-up ratio itself. On a shared machine the cores need not run at the same speed
-// (here one ran every start a third slower than the other), and the load changes, so the two
-// windows are compared in pairs: both start on the same core, in turns, each going first every
-// other time. The ratio is the median of the pairs' ratios.
+// The start-up ratio itself, to the window shown, and with both processes' ends as a second
+// figure. On a shared machine the cores need not run at the same speed (here one ran every
+// start a third slower than the other), and the load changes, so the two windows are compared
+// in pairs: both start on the same core, in turns, each going first every other time. The
+// ratio is the median of the pairs' ratios.
 void BM_Start_OrvennaOverBare(benchmark::State& bench) {
-    std::vector<double> orvenna;
-    std::vector<double> bare;
+    std::vector<StartTimes> orvenna;
+    std::vector<StartTimes> bare;
     std::vector<double> ratios;
-    const auto timed = [](const char* kind, int core, std::vector<double>& times) {
-        const auto start = std::chrono::steady_clock::now();
-        const bool started = StartProbe(kind, core);
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-        return started;
+    std::vector<double> wholeRatios;
+    const auto timed = [](const char* kind, int core, std::vector<StartTimes>& times) {
+        const std::optional<StartTimes> started = StartProbe(kind, core);
+        if (started) {
+            times.push_back(*started);
+        }
+        return started.has_value();
     };
     for (auto _ : bench) {
         const int core = sched_getcpu();
@@ -183,11 +202,22 @@ void BM_Start_OrvennaOverBare(benchmark::State& bench) {
             bench.SkipWithError("the start probe failed");
             return;
         }
-        ratios.push_back(orvenna.back() / bare.back());
+        ratios.push_back(orvenna.back().shownMs / bare.back().shownMs);
+        wholeRatios.push_back(orvenna.back().endedMs / bare.back().endedMs);
     }
-    bench.counters["orvenna_ms"] = Median(orvenna);
-    bench.counters["bare_ms"] = Median(bare);
+    const auto medianOf = [](const std::vector<StartTimes>& times, bool toTheEnd) {
+        std::vector<double> values;
+        for (const StartTimes& time : times) {
+            values.push_back(toTheEnd ? time.endedMs : time.shownMs);
+        }
+        return Median(values);
+    };
+    bench.counters["orvenna_ms"] = medianOf(orvenna, false);
+    bench.counters["bare_ms"] = medianOf(bare, false);
     bench.counters["ratio"] = Median(ratios);
+    bench.counters["orvenna_to_end_ms"] = medianOf(orvenna, true);
+    bench.counters["bare_to_end_ms"] = medianOf(bare, true);
+    bench.counters["ratio_to_end"] = Median(wholeRatios);
 }
 BENCHMARK(BM_InputWhileRepeating_K1000_N100000)
     ->Unit(benchmark::kMillisecond)
