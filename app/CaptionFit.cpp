@@ -56,14 +56,24 @@ void FitToCaption(QWidget* control) {
         control->setProperty(kLayoutFont, control->font());
     }
     const QFont layoutFont = control->property(kLayoutFont).value<QFont>();
-    control->setFont(layoutFont);
+    // A font set again, even the same, makes the control forget its measures.
+    if (control->font() != layoutFont) {
+        control->setFont(layoutFont);
+    }
     const int available = RightLimit(control) - control->x();
     // Besides its text a control needs room for its indicator and margins; that room does not
     // change with a slightly smaller font.
     const QString caption = CaptionOf(control);
-    const int room =
-        control->sizeHint().width() - QFontMetrics(layoutFont).horizontalAdvance(caption);
-    const QFont fitted = FontThatFits(layoutFont, caption, available - room);
+    const int captionWidth = QFontMetrics(layoutFont).horizontalAdvance(caption);
+    const int room = control->sizeHint().width() - captionWidth;
+    // The caption's width in its own font is known; each text measured costs a layout of it.
+    const auto widthIn = [&](const QFont& candidate) {
+        if (candidate == layoutFont) {
+            return captionWidth;
+        }
+        return QFontMetrics(candidate).horizontalAdvance(caption);
+    };
+    const QFont fitted = FontThatFits(layoutFont, available - room, widthIn);
     if (fitted != layoutFont) {
         control->setFont(fitted);
     }
