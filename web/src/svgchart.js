@@ -83,16 +83,24 @@ export function pointsOf(points, x, y, plot) {
   return points.map(([px, py]) => `${place(px, x, plot.left, plot.right)},${place(py, y, plot.bottom, plot.top)}`).join(' ');
 }
 
-// Draws the parts into the svg, changing only what differs when the shapes are the same.
+// Draws the parts into the svg, changing only what differs: a part of the same shape as the
+// one drawn in its place is brought up to date, another takes that place, and parts beyond the
+// new drawing go. The axes then stay when a run adds its lines to the empty chart.
 export function drawParts(svg, parts) {
   const after = parts.map(drawnPart);
-  const before = drawnParts.get(svg);
-  const nodes = svg.children;
-  if (before && before.length === after.length && nodes.length === after.length
-    && after.every((part, i) => sameShape(before[i], part))) {
-    after.forEach((part, i) => updateNode(nodes[i], before[i], part));
-  } else {
-    svg.replaceChildren(...after.map(createNode));
+  const before = drawnParts.get(svg) ?? [];
+  const nodes = [...svg.children];
+  after.forEach((part, i) => {
+    if (i < before.length && i < nodes.length && sameShape(before[i], part)) {
+      updateNode(nodes[i], before[i], part);
+    } else if (i < nodes.length) {
+      nodes[i].replaceWith(createNode(part));
+    } else {
+      svg.append(createNode(part));
+    }
+  });
+  for (const surplus of nodes.slice(after.length)) {
+    surplus.remove();
   }
   drawnParts.set(svg, after);
 }
