@@ -28,6 +28,7 @@ export class Controls {
     this.labExper = byId('labExper');
     this.labDecision = byId('labDecision');
     this.cGaugeP0 = byId('cGaugeP0');
+    this.gaugeBar = this.cGaugeP0.querySelector('.gauge-bar');
     this.strgExpRes = new Grid(byId('strgExpRes'));
     this.strgDistrRes = new Grid(byId('strgDistrRes'));
     this.strgStatVals = new Grid(byId('strgStatVals'));
@@ -185,7 +186,7 @@ export class Controls {
   showDecision(caption, accepted) {
     this.showDecisionCaption(caption);
     this.labDecision.style.color = accepted ? GREEN : RED;
-    this.cGaugeP0.querySelector('.gauge-bar').style.background = accepted ? BLUE : RED;
+    this.gaugeBar.style.background = accepted ? BLUE : RED;
   }
 
   // The decision's text and colours, to be put back as they were.
@@ -193,14 +194,14 @@ export class Controls {
     return {
       caption: this.labDecision.textContent,
       colour: this.labDecision.style.color,
-      bar: this.cGaugeP0.querySelector('.gauge-bar').style.background,
+      bar: this.gaugeBar.style.background,
     };
   }
 
   restoreDecision({ caption, colour, bar }) {
     this.showDecisionCaption(caption);
     this.labDecision.style.color = colour;
-    this.cGaugeP0.querySelector('.gauge-bar').style.background = bar;
+    this.gaugeBar.style.background = bar;
   }
 
   showDecisionCaption(caption) {
@@ -222,7 +223,7 @@ export class Controls {
 
   setGauge(progress) {
     this.cGaugeP0.setAttribute('aria-valuenow', String(progress));
-    this.cGaugeP0.querySelector('.gauge-bar').style.width = `${progress}%`;
+    this.gaugeBar.style.width = `${progress}%`;
     for (const text of this.cGaugeP0.querySelectorAll('.gauge-text')) {
       writeText(text, `${progress}%`);
     }

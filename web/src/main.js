@@ -112,11 +112,16 @@ class MainForm {
     const n = this.controls.readTestCount();
     const texts = this.core.run(m, n);
     const check = this.controls.autoCheck ? this.core.check(this.controls.rejectText) : null;
+    await this.showRunAndCheck(texts, check);
+    this.views.follow();
+  }
+
+  // A run and, when there is one, its check, as a press of the run button shows them.
+  async showRunAndCheck(texts, check) {
     this.showRun(texts, check);
     if (check) {
       await this.showCheck(check);
     }
-    this.views.follow();
   }
 
   // The texts of a run in the grids and boxes and the chart of the chosen mode redrawn. The
@@ -167,10 +172,7 @@ class MainForm {
       const taken = this.core.repeatTake(request, lastStart);
       // The controls show the M and N of the runs, should they have been moved meanwhile.
       this.controls.showTestParameters(request.m, request.n);
-      this.showRun(taken.run, taken.check);
-      if (taken.check) {
-        await this.showCheck(taken.check);
-      }
+      await this.showRunAndCheck(taken.run, taken.check);
       this.views.follow();
     })();
   }
@@ -214,11 +216,10 @@ class MainForm {
       this.views.cancelRepeat();
       this.controls.showTestParameters(opening.mCount, opening.testCount);
       const check = opening.rejectText !== null ? opening.check : null;
-      this.showRun(opening.run, check);
       if (check) {
         this.controls.rejectText = opening.rejectText;
-        await this.showCheck(check);
       }
+      await this.showRunAndCheck(opening.run, check);
       this.views.follow();
     }
     if (opening.messages.length > 0) {
