@@ -61,21 +61,24 @@ void FitToCaption(QWidget* control) {
         control->setFont(layoutFont);
     }
     const int available = RightLimit(control) - control->x();
-    // Besides its text a control needs room for its indicator and margins; that room does not
-    // change with a slightly smaller font.
-    const QString caption = CaptionOf(control);
-    const int captionWidth = QFontMetrics(layoutFont).horizontalAdvance(caption);
-    const int room = control->sizeHint().width() - captionWidth;
-    // The caption's width in its own font is known; each text measured costs a layout of it.
-    const auto widthIn = [&](const QFont& candidate) {
-        if (candidate == layoutFont) {
-            return captionWidth;
+    // Most captions fit as laid out, which the control's own measure tells; only the others
+    // are measured again for a smaller font (each text measured costs a layout of it).
+    if (control->sizeHint().width() > available) {
+        // Besides its text a control needs room for its indicator and margins; that room does
+        // not change with a slightly smaller font.
+        const QString caption = CaptionOf(control);
+        const int captionWidth = QFontMetrics(layoutFont).horizontalAdvance(caption);
+        const int room = control->sizeHint().width() - captionWidth;
+        const auto widthIn = [&](const QFont& candidate) {
+            if (candidate == layoutFont) {
+                return captionWidth;
+            }
+            return QFontMetrics(candidate).horizontalAdvance(caption);
+        };
+        const QFont fitted = FontThatFits(layoutFont, available - room, widthIn);
+        if (fitted != layoutFont) {
+            control->setFont(fitted);
         }
-        return QFontMetrics(candidate).horizontalAdvance(caption);
-    };
-    const QFont fitted = FontThatFits(layoutFont, available - room, widthIn);
-    if (fitted != layoutFont) {
-        control->setFont(fitted);
     }
     control->resize(std::min(control->sizeHint().width(), available),
                     std::max(control->height(), control->sizeHint().height()));

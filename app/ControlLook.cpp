@@ -1,13 +1,18 @@
 #include "ControlLook.h"
 
+#include "WindowPictures.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 #include <QProgressBar>
+
+#include <algorithm>
+#include <span>
 
 namespace orvenna {
 
@@ -28,18 +33,23 @@ void SetGaugeColour(QProgressBar* gauge, const QColor& colour) {
     gauge->setPalette(palette);
 }
 
-QPixmap Picture(const QString& path) {
-    // Named as PNG and with no guessing, the reader takes Qt's own decoder; left to guess, it
-    // first loads every image plugin installed to ask each whether the file is its own.
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+QPixmap Picture(const QString& name) {
+    const std::span<const PicturePixels> pictures = WindowPictures();
+    const auto found = std::find_if(pictures.begin(), pictures.end(), [&name](const auto& picture) {
+        return name == QLatin1String(picture.name);
+    });
+    if (found == pictures.end()) {
+        return {};
+    }
+    // The image only points at the built-in pixels; the pixmap takes its own copy of them.
+    const QImage image(reinterpret_cast<const uchar*>(found->argb), found->width, found->height,
+                       QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(image);
 }
 
 void ShowPicture(QLabel* label, const QString& name) {
     const bool sharp = label->devicePixelRatioF() > 1.0;
-    QPixmap picture = Picture(
-        QStringLiteral(":/pictures/%1%2.png").arg(name, sharp ? QStringLiteral("@2x") : QString()));
+    QPixmap picture = Picture(sharp ? name + QStringLiteral("@2x") : name);
     if (sharp) {
         picture.setDevicePixelRatio(2.0);
     }
@@ -48,10 +58,10 @@ void ShowPicture(QLabel* label, const QString& name) {
 
 void ShowGlyph(QAbstractButton* button, const QString& name) {
     QIcon glyph;
-    glyph.addPixmap(Picture(QStringLiteral(":/glyphs/%1.png").arg(name)));
+    glyph.addPixmap(Picture(name));
     // As QIcon::addFile would, the 2x art only where the screens need it.
     if (qApp->devicePixelRatio() > 1.0) {
-        glyph.addPixmap(Picture(QStringLiteral(":/glyphs/%1@2x.png").arg(name)));
+        glyph.addPixmap(Picture(name + QStringLiteral("@2x")));
     }
     button->setIcon(glyph);
 }
@@ -59,7 +69,7 @@ void ShowGlyph(QAbstractButton* button, const QString& name) {
 QIcon WindowIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48, 64}) {
-        icon.addPixmap(Picture(QStringLiteral(":/icons/orvenna-%1.png").arg(size)));
+        icon.addPixmap(Picture(QStringLiteral("orvenna-%1").arg(size)));
     }
     return icon;
 }

@@ -20,8 +20,9 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 // it reads on either part.
 void SetGaugeColour(QProgressBar* gauge, const QColor& colour);
 
-// A PNG picture of the window's resources.
-QPixmap Picture(const QString& path);
+// One of the window's pictures by its name ("logo", "glyph_run@2x", "orvenna-32"); a null
+// pixmap for a name the window has no picture of.
+QPixmap Picture(const QString& name);
 
 // The about panel's pictures: on a high-DPI screen the 160-pixel copy fills the same 80 x 80
 // place, so the picture stays sharp.

@@ -28,11 +28,6 @@
 
 #include <ctime>
 
-// The window's pictures live in a static library, whose resources must be named to be linked.
-static void InitResources() {
-    Q_INIT_RESOURCE(orvenna);
-}
-
 namespace {
 
 using orvenna::SetBoxText;
@@ -63,7 +58,7 @@ std::uint32_t SecondsOfTheClock() {
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent, std::optional<std::uint32_t> seed)
-    : QWidget(parent), ui_((InitResources(), BuildUi(this))),
+    : QWidget(parent), ui_(BuildUi(this)),
       session_(seed.value_or(SecondsOfTheClock()), ui_->tbMCount->value(), ReadTestCount()),
       graphs_(ui_->chartGraphs), dialogs_(std::make_unique<orvenna::ReportDialogs>(this)) {
     SetUpWindow();

@@ -7,9 +7,9 @@
 #   src/orvenna-24.svg           -> icons/orvenna-{22,24}.png
 #   src/orvenna-16.svg           -> icons/orvenna-16.png
 #   glyph_*.svg                  -> glyph_*.png (65 x 65) and glyph_*@2x.png (130 x 130)
-# The window's raster art is all PNG, which Qt decodes itself; the window reads it naming the
-# format, since a reader left to guess loads every image plugin installed to ask each. Each
-# glyph size has a file of its own, so that a normal screen never decodes the 130-pixel art.
+# The window's raster art is all PNG; the build decodes the files the window shows into the
+# program (app/tools/EmbedPictures.cpp), so a start never decodes a picture. Each glyph size
+# has a file of its own, so that a normal screen draws the 65-pixel art as it is.
 #
 # SVG is drawn by librsvg: rsvg-convert (Debian package librsvg2-bin) when it is installed,
 # otherwise gdk-pixbuf-thumbnailer (libgdk-pixbuf2.0-bin), whose SVG loader is librsvg too.
