@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QSize>
+
+#include <optional>
+
+class QLabel;
 class QWidget;
 
 namespace orvenna {
@@ -9,5 +14,10 @@ namespace orvenna {
 // right; a caption that still would not fit is drawn in a slightly smaller font, so no caption
 // is ever cut or drawn over another control. Pictures are left as they are.
 void FitToCaption(QWidget* control);
+
+// A label's own size hint for a caption of one plain line, from one measure of its text: the
+// label's sizeHint() measures it three times, for its minimum size too, which a window laid out
+// by hand never asks for. Nothing for any other label.
+std::optional<QSize> PlainLabelSizeHint(const QLabel* label);
 
 } // namespace orvenna

@@ -59,6 +59,9 @@ GraphPanel::GraphPanel(QChartView* view)
     chart_->addSeries(series2_);
     for (QValueAxis* axis : {static_cast<QValueAxis*>(axisX_), static_cast<QValueAxis*>(axisY_)}) {
         axis->setLabelsFont(AxisFont());
+        // The axes have no titles. Left with no font of their own, the chart's theme would give
+        // them a bold copy of the labels' font, a font the window loads for nothing else.
+        axis->setTitleFont(AxisFont());
         axis->setGridLineColor(QColor(0xE0, 0xE0, 0xE0));
     }
     // The x labels are whole numbers, as the lab gives them; the y labels are the lab's own

@@ -1,3 +1,4 @@
+#include "CaptionFit.h"
 #include "ErrorDisplay.h"
 #include "ExperimentRun.h"
 #include "TextFit.h"
@@ -13,6 +14,9 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
+
+#include <functional>
+#include <optional>
 
 namespace orvenna {
 namespace {
@@ -262,6 +266,57 @@ TEST_F(MainWindowTest, EveryCaptionFitsItsControl) {
         }
         EXPECT_LE(button->sizeHint().width(), button->width())
             << button->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, EveryPlainCaptionIsMeasuredAsItsLabelMeasuresIt) {
+    int measured = 0;
+    for (const QLabel* label : window_.findChildren<QLabel*>()) {
+        if (const std::optional<QSize> size = PlainLabelSizeHint(label)) {
+            EXPECT_EQ(*size, label->sizeHint()) << label->objectName().toStdString();
+            ++measured;
+        }
+    }
+    // The window's captions are plain lines: nearly all of them take the single measure.
+    EXPECT_GE(measured, 20);
+}
+
+TEST(PlainLabelSizeHintTest, AgreesWithTheLabelOrLeavesItToTheLabel) {
+    const struct {
+        const char* name;
+        const char* text;
+        std::function<void(QLabel&)> setUp;
+        bool measured;
+    } cases[] = {
+        {"plain", "Параметры:", [](QLabel&) {}, true},
+        {"empty", "", [](QLabel&) {}, false},
+        {"framed, indented by an x", "Рез. эксперимента",
+         [](QLabel& label) { label.setFrameStyle(QFrame::Panel | QFrame::Sunken); }, true},
+        {"margin and right alignment", "0,1",
+         [](QLabel& label) {
+             label.setMargin(3);
+             label.setIndent(4);
+             label.setAlignment(Qt::AlignRight | Qt::AlignBottom);
+         },
+         true},
+        {"contents margins", "N =", [](QLabel& label) { label.setContentsMargins(1, 2, 3, 4); },
+         true},
+        {"least size", "M", [](QLabel& label) { label.setMinimumHeight(40); }, true},
+        {"least width", "M", [](QLabel& label) { label.setMinimumWidth(40); }, false},
+        {"word wrap", "Число испытаний", [](QLabel& label) { label.setWordWrap(true); }, false},
+        {"rich text", "<b>Вывод</b>", [](QLabel&) {}, false},
+        {"mnemonic", "&Запуск", [](QLabel&) {}, false},
+        {"selectable", "p0",
+         [](QLabel& label) { label.setTextInteractionFlags(Qt::TextSelectableByMouse); }, false},
+    };
+    for (const auto& [name, text, setUp, measured] : cases) {
+        QLabel label(QString::fromUtf8(text));
+        setUp(label);
+        const std::optional<QSize> size = PlainLabelSizeHint(&label);
+        ASSERT_EQ(size.has_value(), measured) << name;
+        if (size) {
+            EXPECT_EQ(*size, label.sizeHint()) << name;
+        }
     }
 }
 
