@@ -1,7 +1,7 @@
 // The page's controls, as the window's handlers see them: what they read from the controls
 // and the texts they write into them. Nothing here computes a result.
 
-import { fitAll, fitCaptions, fitContents, fitOpening } from './fit.js';
+import { fitAll, fitCaptions, fitContents, fitOpening, measureOnCanvas } from './fit.js';
 import { Grid } from './grid.js';
 import { writeText } from './writetext.js';
 
@@ -27,6 +27,8 @@ export class Controls {
     this.labTheor = byId('labTheor');
     this.labExper = byId('labExper');
     this.labDecision = byId('labDecision');
+    // The decision changes with many a run: its fit is measured without a layout of the page.
+    measureOnCanvas(this.labDecision);
     this.cGaugeP0 = byId('cGaugeP0');
     this.gaugeBar = this.cGaugeP0.querySelector('.gauge-bar');
     this.strgExpRes = new Grid(byId('strgExpRes'));

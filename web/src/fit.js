@@ -1,7 +1,8 @@
 // Texts keep their places, as in the window: a caption, cell or box text wider than its room
 // is drawn in a slightly smaller font instead of being cut or running over its neighbour.
 // Every width is read before any font is set, so a fit costs one layout of the page at most;
-// a box's or result cell's text is measured on a canvas, so a run's fit needs no layout at all.
+// a box's, result cell's or the decision's text is measured on a canvas, so a run's fit needs
+// no layout at all.
 
 const SMALLEST_SIZE = 8; // px
 const SIZE_STEP = 0.25; // px
@@ -19,6 +20,13 @@ function measure() {
 export function prepareMeasure() {
   measure();
 }
+// Captions whose text changes as the page works, measured on the canvas as a box's text is,
+// so that fitting one needs no layout of the page in the middle of a run.
+const canvasCaptions = new WeakSet();
+export function measureOnCanvas(caption) {
+  canvasCaptions.add(caption);
+}
+
 let layouts = new WeakMap();
 let placesOf = new WeakMap();
 // The elements drawn in a smaller font than their own.
@@ -51,7 +59,7 @@ function layoutOf(element, room) {
       size,
       // Setting a canvas's font parses it: the text is made once and set only when it changes.
       font: `${style.fontStyle} ${style.fontWeight} ${size}px ${style.fontFamily}`,
-      onCanvas: 'value' in element || element.tagName === 'TD',
+      onCanvas: 'value' in element || element.tagName === 'TD' || canvasCaptions.has(element),
       room: room() - SAFETY,
     };
     layouts.set(element, layout);

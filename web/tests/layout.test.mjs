@@ -104,6 +104,35 @@ describe('the screen\'s size', () => {
   });
   }
 
+  test('fits the decision in a font too large for its place, measured as it changes', async () => {
+    // The decision is measured on a canvas in its own font, not as the page lays it out: drawn
+    // from the page's opening on in a font too large for its place, it must still be drawn
+    // small enough to keep to it, in each language.
+    // Parsed, and before the page's own script runs.
+    const larger = () => document.addEventListener('readystatechange', () => {
+      const style = document.createElement('style');
+      style.textContent = 'html body #MainForm #gbPiterson #labDecision { font-size: 60px; }';
+      document.head.append(style);
+    }, { once: true });
+    for (const lang of ['ru', 'en']) {
+      const { page, errors } = await openLab(browser.context, 7, larger, { lang });
+      await page.setViewportSize({ width: 1000, height: 700 });
+      await waitForScale(page, 1000 / 792);
+      await typeInto(page, 'spedTestCount', '100000');
+      await clickAndSettle(page, 'spbtnExpRun');
+      await clickAndSettle(page, 'spbtnChkDistr');
+      const decision = await page.evaluate(() => {
+        const label = document.getElementById('labDecision');
+        return { text: label.textContent.trim(), size: Number.parseFloat(label.style.fontSize) };
+      });
+      assert.notEqual(decision.text, '', lang);
+      assert.ok(decision.size < 60, `${lang}: ${decision.size}`);
+      assert.deepEqual(await page.evaluate(overflowingTexts), [], lang);
+      assert.deepEqual(errors, [], lang);
+      await page.close();
+    }
+  });
+
   test('going narrow and back fits the window\'s texts again', async () => {
     const { page, errors } = await openLab(browser.context, 7, null, { lang: 'en' });
     await page.setViewportSize({ width: 1000, height: 700 });
