@@ -117,12 +117,13 @@ void FitToCaption(QWidget* control) {
     const int available = RightLimit(control) - control->x();
     // Most captions fit as laid out, which the control's own measure tells; only the others
     // are measured again for a smaller font (each text measured costs a layout of it).
-    if (CaptionedSize(control).width() > available) {
+    QSize captioned = CaptionedSize(control);
+    if (captioned.width() > available) {
         // Besides its text a control needs room for its indicator and margins; that room does
         // not change with a slightly smaller font.
         const QString caption = CaptionOf(control);
         const int captionWidth = QFontMetrics(layoutFont).horizontalAdvance(caption);
-        const int room = CaptionedSize(control).width() - captionWidth;
+        const int room = captioned.width() - captionWidth;
         const auto widthIn = [&](const QFont& candidate) {
             if (candidate == layoutFont) {
                 return captionWidth;
@@ -132,9 +133,9 @@ void FitToCaption(QWidget* control) {
         const QFont fitted = FontThatFits(layoutFont, available - room, widthIn);
         if (fitted != layoutFont) {
             control->setFont(fitted);
+            captioned = CaptionedSize(control);
         }
     }
-    const QSize captioned = CaptionedSize(control);
     control->resize(std::min(captioned.width(), available),
                     std::max(control->height(), captioned.height()));
 }
