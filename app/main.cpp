@@ -1,5 +1,6 @@
 #include "ErrorDisplay.h"
 #include "Main_Form.h"
+#include "StartHeap.h"
 #include "WindowFonts.h"
 #include "WindowLanguage.h"
 #include "WindowOptions.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    orvenna::PrepareHeapForTheWindow();
     orvenna::InstallWindowFonts();
     const orvenna::WindowLanguage language(
         options.language.value_or(orvenna::PreferredLanguage(QLocale::system().uiLanguages())));

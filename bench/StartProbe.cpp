@@ -5,6 +5,7 @@
 // which the bare one never does.
 #include "ErrorDisplay.h"
 #include "Main_Form.h"
+#include "StartHeap.h"
 #include "WindowFonts.h"
 
 #include <QChartView>
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
             caption->move(288, 0);
         }
     } else {
+        orvenna::PrepareHeapForTheWindow();
         orvenna::InstallWindowFonts();
         window = std::make_unique<TMainForm>();
     }
