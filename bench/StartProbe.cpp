@@ -1,8 +1,8 @@
 // Starts the Orvenna window, or a bare Qt Widgets + Charts window of the same size ("bare"),
-// or the same bare window with one caption ("bare-text"), says "shown" and quits as soon as
-// it is shown: the start-up benchmark times processes of this program up to that line and to
-// their end. The captioned window shows what any window pays for loading the font database,
-// which the bare one never does.
+// or the same bare window with one caption ("bare-text"), says "shown" as soon as it is shown,
+// "painted" once it is painted, and quits: the start-up benchmark times processes of this
+// program up to those lines and to their end. The captioned window shows what any window pays for
+// loading the font database, which the bare one never does.
 #include "ErrorDisplay.h"
 #include "Main_Form.h"
 #include "StartHeap.h"
@@ -35,11 +35,18 @@ int main(int argc, char* argv[]) {
         window = std::make_unique<TMainForm>();
     }
     window->show();
-    // The first turn of the event loop comes after the window has been exposed and painted:
-    // the benchmark times the start to the line said then, and the program's end after it.
-    QTimer::singleShot(0, &application, [] {
-        std::fputs("shown\n", stdout);
+    // The first turn of the event loop comes once the window is shown, laid out and exposed,
+    // but before Qt paints it here: the benchmark times the start to the line said then. The
+    // window is then painted whole, as its first paint on a screen would, and a second line
+    // says so; the benchmark times that too, and the program's end.
+    const auto say = [](const char* line) {
+        std::fputs(line, stdout);
         std::fflush(stdout);
+    };
+    QTimer::singleShot(0, &application, [&window, say] {
+        say("shown\n");
+        window->grab();
+        say("painted\n");
         QCoreApplication::quit();
     });
     return QApplication::exec();

@@ -25,6 +25,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -44,11 +45,12 @@ void BM_RunClick_N100000(benchmark::State& bench) {
 BENCHMARK(BM_RunClick_N100000)->Unit(benchmark::kMillisecond);
 
 // Process start to window shown, for Orvenna and for a bare window of the same size: the
-// probe says "shown" on its output once its window is shown and painted, and the time to its
-// end is taken too, since a program's start is felt until its window is up but the processes
-// are compared whole as well. With a core given, the probe runs on that core alone.
+// probe says "shown" on its output once its window is shown, before Qt paints it, then
+// "painted" once it has painted it whole, and ends. A program's start is felt until its window
+// is up, so all three times are taken. With a core given, the probe runs on that core alone.
 struct StartTimes {
     double shownMs;
+    double paintedMs;
     double endedMs;
 };
 
@@ -69,15 +71,24 @@ std::optional<StartTimes> StartProbe(const char* kind, std::optional<int> core =
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
     process.start(probe, {QString::fromLatin1(kind)});
-    if (!process.waitForReadyRead(30000)) {
+    // The time of the line `line`, once the output has it.
+    QByteArray said;
+    const auto timeOf = [&](const char* line) -> std::optional<double> {
+        while (!said.contains(line)) {
+            if (!process.waitForReadyRead(30000)) {
+                return std::nullopt;
+            }
+            said += process.readAllStandardOutput();
+        }
+        return since();
+    };
+    const std::optional<double> shown = timeOf("shown\n");
+    const std::optional<double> painted = shown ? timeOf("painted\n") : std::nullopt;
+    if (!painted || !process.waitForFinished(30000) ||
+        process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         return std::nullopt;
     }
-    const double shown = since();
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0 || !process.readAllStandardOutput().startsWith("shown")) {
-        return std::nullopt;
-    }
-    return StartTimes{shown, since()};
+    return StartTimes{*shown, *painted, since()};
 }
 
 void StartProcess(benchmark::State& bench, const char* kind) {
@@ -175,16 +186,14 @@ void BM_InputWhileRepeating_K1000_N100000(benchmark::State& bench) {
     bench.counters["inputs"] = static_cast<double>(waits.size());
 }
 
-// The start-up ratio itself, to the window shown, and with both processes' ends as a second
-// figure. On a shared machine the cores need not run at the same speed (here one ran every
-// start a third slower than the other), and the load changes, so the two windows are compared
-// in pairs: both start on the same core, in turns, each going first every other time. The
-// ratio is the median of the pairs' ratios.
+// The start-up ratio itself, to the window shown, and to its first paint and both processes'
+// ends as further figures. On a shared machine the cores need not run at the same speed (here
+// one ran every start a third slower than the other), and the load changes, so the two
+// windows are compared in pairs: both start on the same core, in turns, each going first every
+// other time. Each ratio is the median of the pairs' ratios.
 void BM_Start_OrvennaOverBare(benchmark::State& bench) {
     std::vector<StartTimes> orvenna;
     std::vector<StartTimes> bare;
-    std::vector<double> ratios;
-    std::vector<double> wholeRatios;
     const auto timed = [](const char* kind, int core, std::vector<StartTimes>& times) {
         const std::optional<StartTimes> started = StartProbe(kind, core);
         if (started) {
@@ -202,22 +211,24 @@ void BM_Start_OrvennaOverBare(benchmark::State& bench) {
             bench.SkipWithError("the start probe failed");
             return;
         }
-        ratios.push_back(orvenna.back().shownMs / bare.back().shownMs);
-        wholeRatios.push_back(orvenna.back().endedMs / bare.back().endedMs);
     }
-    const auto medianOf = [](const std::vector<StartTimes>& times, bool toTheEnd) {
-        std::vector<double> values;
-        for (const StartTimes& time : times) {
-            values.push_back(toTheEnd ? time.endedMs : time.shownMs);
+    const auto count = [&](const char* name, double StartTimes::*time) {
+        std::vector<double> orvennaTimes;
+        std::vector<double> bareTimes;
+        std::vector<double> ratios;
+        for (std::size_t pair = 0; pair < orvenna.size(); ++pair) {
+            orvennaTimes.push_back(orvenna[pair].*time);
+            bareTimes.push_back(bare[pair].*time);
+            ratios.push_back(orvenna[pair].*time / bare[pair].*time);
         }
-        return Median(values);
+        const std::string suffix = name;
+        bench.counters["orvenna" + suffix + "_ms"] = Median(orvennaTimes);
+        bench.counters["bare" + suffix + "_ms"] = Median(bareTimes);
+        bench.counters["ratio" + suffix] = Median(ratios);
     };
-    bench.counters["orvenna_ms"] = medianOf(orvenna, false);
-    bench.counters["bare_ms"] = medianOf(bare, false);
-    bench.counters["ratio"] = Median(ratios);
-    bench.counters["orvenna_to_end_ms"] = medianOf(orvenna, true);
-    bench.counters["bare_to_end_ms"] = medianOf(bare, true);
-    bench.counters["ratio_to_end"] = Median(wholeRatios);
+    count("", &StartTimes::shownMs);
+    count("_painted", &StartTimes::paintedMs);
+    count("_to_end", &StartTimes::endedMs);
 }
 BENCHMARK(BM_InputWhileRepeating_K1000_N100000)
     ->Unit(benchmark::kMillisecond)
