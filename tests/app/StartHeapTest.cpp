@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -53,7 +54,7 @@ TEST(StartHeapTest, TheStartFindsItsHeapMapped) {
     // each gave back is gone.
     FaultsOfAStart();
     const long unprepared = FaultsOfAStart();
-    const long pages = static_cast<long>(kStartBytes / 4096);
+    const long pages = static_cast<long>(kStartBytes) / sysconf(_SC_PAGESIZE);
     if (unprepared < pages / 2) {
         GTEST_SKIP() << "this system faults the heap in by more than a page at a time ("
                      << unprepared << " faults for " << pages << " pages)";
@@ -61,8 +62,8 @@ TEST(StartHeapTest, TheStartFindsItsHeapMapped) {
     if (!orvenna::PrepareHeapForTheWindow()) {
         GTEST_SKIP() << "this system cannot map the heap ahead of its use";
     }
-    // Mapped once, the heap stays: a second start's worth of allocations faults no page in,
-    // twice over, and asking again changes nothing.
+    // Prepared, a start's allocations find their pages mapped. Freed, the pages stay in the
+    // heap for the next start, and preparing again changes nothing.
     EXPECT_LT(FaultsOfAStart(), pages / 20);
     EXPECT_TRUE(orvenna::PrepareHeapForTheWindow());
     EXPECT_LT(FaultsOfAStart(), pages / 20);
