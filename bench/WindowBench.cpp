@@ -212,23 +212,23 @@ void BM_Start_OrvennaOverBare(benchmark::State& bench) {
             return;
         }
     }
-    const auto count = [&](const char* name, double StartTimes::*time) {
+    const auto count = [&](const char* name, auto timeOf) {
         std::vector<double> orvennaTimes;
         std::vector<double> bareTimes;
         std::vector<double> ratios;
         for (std::size_t pair = 0; pair < orvenna.size(); ++pair) {
-            orvennaTimes.push_back(orvenna[pair].*time);
-            bareTimes.push_back(bare[pair].*time);
-            ratios.push_back(orvenna[pair].*time / bare[pair].*time);
+            orvennaTimes.push_back(timeOf(orvenna[pair]));
+            bareTimes.push_back(timeOf(bare[pair]));
+            ratios.push_back(timeOf(orvenna[pair]) / timeOf(bare[pair]));
         }
         const std::string suffix = name;
         bench.counters["orvenna" + suffix + "_ms"] = Median(orvennaTimes);
         bench.counters["bare" + suffix + "_ms"] = Median(bareTimes);
         bench.counters["ratio" + suffix] = Median(ratios);
     };
-    count("", &StartTimes::shownMs);
-    count("_painted", &StartTimes::paintedMs);
-    count("_to_end", &StartTimes::endedMs);
+    count("", [](const StartTimes& times) { return times.shownMs; });
+    count("_painted", [](const StartTimes& times) { return times.paintedMs; });
+    count("_to_end", [](const StartTimes& times) { return times.endedMs; });
 }
 BENCHMARK(BM_InputWhileRepeating_K1000_N100000)
     ->Unit(benchmark::kMillisecond)
