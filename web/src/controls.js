@@ -34,11 +34,14 @@ export class Controls {
     this.strgExpRes = new Grid(byId('strgExpRes'));
     this.strgDistrRes = new Grid(byId('strgDistrRes'));
     this.strgStatVals = new Grid(byId('strgStatVals'));
+    this.document = document;
+    for (const text of this.gridCells('.cell-text')) {
+      measureOnCanvas(text);
+    }
     this.boxes = {};
     for (const id of ['edMaxFreqDif', 'edMaxDistrDif', 'edExpR0', 'edProbRecv']) {
       this.boxes[id] = byId(id);
     }
-    this.document = document;
     this.keepSliderSteps();
     this.keepTestCountInRange();
   }
@@ -145,7 +148,7 @@ export class Controls {
     write(this.strgDistrRes, distrRes);
     write(this.strgStatVals, statVals);
     fitOpening(this.document.querySelectorAll(CAPTIONS), this.gridCells('th'),
-      [...this.gridCells('td'), ...Object.values(this.boxes)]);
+      [...this.gridCells('.cell-text'), ...Object.values(this.boxes)]);
   }
 
   // Only the texts that changed are fitted again: a text's fit depends on nothing else while
@@ -154,7 +157,7 @@ export class Controls {
     const changed = [];
     const write = (grid, column, row, text) => {
       if (grid.setCell(column, row, text)) {
-        changed.push(grid.cells[row][column]);
+        changed.push(grid.textHolder(column, row));
       }
     };
     texts.expRes.forEach((cells, row) =>
@@ -220,7 +223,7 @@ export class Controls {
   // Every text fitted again, after the narrow screen's layout has given way to the window's.
   fitEverything() {
     fitAll(this.document.querySelectorAll(CAPTIONS),
-      [...this.gridCells('th'), ...this.gridCells('td'), ...Object.values(this.boxes)]);
+      [...this.gridCells('th'), ...this.gridCells('.cell-text'), ...Object.values(this.boxes)]);
   }
 
   setGauge(progress) {

@@ -20,11 +20,11 @@ function measure() {
 export function prepareMeasure() {
   measure();
 }
-// Captions whose text changes as the page works, measured on the canvas as a box's text is,
-// so that fitting one needs no layout of the page in the middle of a run.
-const canvasCaptions = new WeakSet();
-export function measureOnCanvas(caption) {
-  canvasCaptions.add(caption);
+// Texts that change as the page works, a result cell's or a caption's, measured on the canvas
+// as a box's text is, so that fitting one needs no layout of the page in the middle of a run.
+const canvasTexts = new WeakSet();
+export function measureOnCanvas(element) {
+  canvasTexts.add(element);
 }
 
 let layouts = new WeakMap();
@@ -59,7 +59,7 @@ function layoutOf(element, room) {
       size,
       // Setting a canvas's font parses it: the text is made once and set only when it changes.
       font: `${style.fontStyle} ${style.fontWeight} ${size}px ${style.fontFamily}`,
-      onCanvas: 'value' in element || element.tagName === 'TD' || canvasCaptions.has(element),
+      onCanvas: 'value' in element || canvasTexts.has(element),
       room: room() - SAFETY,
     };
     layouts.set(element, layout);

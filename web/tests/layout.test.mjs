@@ -138,8 +138,11 @@ describe('the screen\'s size', () => {
     await page.setViewportSize({ width: 1000, height: 700 });
     await moveM(page, 1);
     await typeInto(page, 'spedTestCount', '100000');
+    // The window's layout draws the run's longest texts smaller; the narrow one draws them whole.
+    await clickAndSettle(page, 'spbtnExpRun');
     await page.setViewportSize({ width: 390, height: 700 });
     await page.waitForFunction(() => getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() === 'narrow');
+    assert.deepEqual(await page.evaluate(narrowProblems), []);
     await clickAndSettle(page, 'spbtnExpRun');
     await clickAndSettle(page, 'rbtnFuncDistr');
     assert.deepEqual(await page.evaluate(narrowProblems), []);

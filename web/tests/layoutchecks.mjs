@@ -38,7 +38,7 @@ export function overflowingTexts() {
     range.selectNodeContents(element);
     return range.getBoundingClientRect().width;
   };
-  for (const element of document.querySelectorAll('td, th, .cell-text, input[type="text"], input[type="number"]')) {
+  for (const element of document.querySelectorAll('td, th, .cell-box, .cell-text, input[type="text"], input[type="number"]')) {
     if (element.scrollWidth > element.clientWidth) {
       problems.push(`${element.id || element.textContent}: ${element.scrollWidth} > ${element.clientWidth}`);
     }
