@@ -35,7 +35,9 @@ export class Controls {
     this.strgDistrRes = new Grid(byId('strgDistrRes'));
     this.strgStatVals = new Grid(byId('strgStatVals'));
     this.document = document;
-    for (const text of this.gridCells('.cell-text')) {
+    // The results' texts, fitted after every run.
+    this.cellTexts = this.gridCells('.cell-text');
+    for (const text of this.cellTexts) {
       measureOnCanvas(text);
     }
     this.boxes = {};
@@ -148,7 +150,7 @@ export class Controls {
     write(this.strgDistrRes, distrRes);
     write(this.strgStatVals, statVals);
     fitOpening(this.document.querySelectorAll(CAPTIONS), this.gridCells('th'),
-      [...this.gridCells('.cell-text'), ...Object.values(this.boxes)]);
+      [...this.cellTexts, ...Object.values(this.boxes)]);
   }
 
   // Only the texts that changed are fitted again: a text's fit depends on nothing else while
@@ -223,7 +225,7 @@ export class Controls {
   // Every text fitted again, after the narrow screen's layout has given way to the window's.
   fitEverything() {
     fitAll(this.document.querySelectorAll(CAPTIONS),
-      [...this.gridCells('th'), ...this.gridCells('.cell-text'), ...Object.values(this.boxes)]);
+      [...this.gridCells('th'), ...this.cellTexts, ...Object.values(this.boxes)]);
   }
 
   setGauge(progress) {
