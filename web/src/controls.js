@@ -156,6 +156,19 @@ export class Controls {
   // Only the texts that changed are fitted again: a text's fit depends on nothing else while
   // the layout stays, and the theoretical half of the grids stays from run to run at one M.
   showRunTexts(texts) {
+    fitContents(this.writeRunTexts(texts));
+  }
+
+  // Empties the cells and boxes a run filled, each left in the font its text was fitted in.
+  // A blank draws nothing in any font, and the page's first run, whose texts are as long as
+  // the spare run's, then sets no font at all: a box's new font lays out the whole window.
+  blankRunTexts(texts) {
+    const blank = (value) => (Array.isArray(value) ? value.map(blank) : '');
+    this.writeRunTexts(Object.fromEntries(Object.entries(texts).map(([key, value]) => [key, blank(value)])));
+  }
+
+  // Writes a run's texts; says which of the elements changed.
+  writeRunTexts(texts) {
     const changed = [];
     const write = (grid, column, row, text) => {
       if (grid.setCell(column, row, text)) {
@@ -173,7 +186,7 @@ export class Controls {
         changed.push(box);
       }
     }
-    fitContents(changed);
+    return changed;
   }
 
   // What a run empties: R0, P0, the decision and the gauge; their colours stay.

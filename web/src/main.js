@@ -229,7 +229,8 @@ class MainForm {
 
   // The first run lays out texts and chart parts the page has never drawn, with code run for
   // the first time: a spare run drawn and taken back within one task, never painted, pays that
-  // before the user's first click. Only while the page still shows no run and does nothing.
+  // before the user's first click, and its blanked texts keep the fonts it fitted them in.
+  // Only while the page still shows no run and does nothing.
   readyViewsForRun({ run, check, drawing }) {
     if (this.core.expDone || this.running || this.messages.isOpen) {
       return;
@@ -242,8 +243,7 @@ class MainForm {
     this.controls.showCheckTexts(check);
     this.controls.setGauge(check.gauge);
     this.controls.showDecision(shown(check.decision), check.accepted);
-    const blank = (texts) => (Array.isArray(texts) ? texts.map(blank) : '');
-    this.controls.showRunTexts(Object.fromEntries(Object.entries(run).map(([key, texts]) => [key, blank(texts)])));
+    this.controls.blankRunTexts(run);
     this.chart.restore(drawn);
     this.chart.setTitle(title);
     this.controls.clearCheckOutputs();

@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { chromiumForGroup, clickAndSettle, moveM, openLab, save, settled, shownTexts, typeInto } from './lab.mjs';
+import { needlesslySmallTexts, overflowingTexts } from './layoutchecks.mjs';
 import { referenceReport, textsOfReport } from './reference.mjs';
 
 // The page's language follows the browser's here; the separator the locale's, whatever the
@@ -134,14 +135,16 @@ for (const { locale, separator, lang } of LOCALES) {
   });
 }
 
-// What the page shows of an experiment: every text, box value, font size set, colour and the
-// chart's parts, as a snapshot to compare.
+// What the page shows of an experiment: every text, box value, font size set on a text that
+// is drawn, colour and the chart's parts, as a snapshot to compare. A blank draws nothing in
+// any font.
 function pageState() {
   const main = document.getElementById('MainForm');
+  const drawsText = (e) => (e instanceof HTMLInputElement ? e.value : e.textContent) !== '';
   return {
     texts: [...main.querySelectorAll('td, th, .label, .caption, figcaption, .gauge-text')].map((e) => e.textContent),
     values: [...main.querySelectorAll('input')].map((e) => e.value),
-    fontSizes: [...main.querySelectorAll('*')].map((e) => e.style.fontSize),
+    fontSizes: [...main.querySelectorAll('*')].map((e) => (drawsText(e) ? e.style.fontSize : null)),
     colours: [...main.querySelectorAll('.label, .gauge-bar')].map((e) => {
       const style = getComputedStyle(e);
       return `${style.color} ${style.backgroundColor} ${e.style.width}`;
@@ -172,6 +175,25 @@ describe('the page readied for its first run', () => {
     assert.deepEqual(errors, []);
     await page.close();
   });
+
+  // The spare run's texts are blanked in the fonts they were fitted in; a first run's own
+  // texts, as long or shorter, decide the fonts they are drawn in.
+  for (const { m, n } of [{ m: 7, n: '100000' }, { m: 95, n: '7' }]) {
+    test(`fits a first run's texts at M ${m}, N ${n} in the fonts they need`, async () => {
+      const { page, errors } = await openLab(browser.context, 79);
+      await page.evaluate(() => window.orvenna.warmedUp);
+      await moveM(page, m);
+      await typeInto(page, 'spedTestCount', n);
+      await clickAndSettle(page, 'spbtnExpRun');
+      assert.deepEqual(await page.evaluate(overflowingTexts), []);
+      const { problems, smaller } = await page.evaluate(needlesslySmallTexts);
+      assert.deepEqual(problems, []);
+      // The relative frequencies' six decimals are always drawn smaller.
+      assert.ok(smaller >= 18, `${smaller} texts drawn smaller`);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
 
   test('keeps a run clicked as soon as the page took input', async () => {
     const seed = 78;

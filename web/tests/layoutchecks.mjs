@@ -65,6 +65,46 @@ export function overflowingTexts() {
   return problems;
 }
 
+// Texts of cells and boxes drawn in a smaller font than their own though they would fit in it
+// with room to spare, and how many are drawn smaller at all. Each is tried in its own font for
+// a moment; a box's text, which a range cannot hold, by the width it scrolls.
+export function needlesslySmallTexts() {
+  const SPARE = 2; // px in the window's own pixels: more than the fit keeps for rounding
+  const main = document.getElementById('MainForm');
+  const scale = main.getBoundingClientRect().width / main.offsetWidth;
+  const innerWidth = (element) => {
+    const style = getComputedStyle(element);
+    return element.clientWidth - Number.parseFloat(style.paddingLeft) - Number.parseFloat(style.paddingRight);
+  };
+  const textWidth = (element) => {
+    if (element instanceof HTMLInputElement) {
+      const style = getComputedStyle(element);
+      return element.scrollWidth - Number.parseFloat(style.paddingLeft) - Number.parseFloat(style.paddingRight);
+    }
+    const range = document.createRange();
+    range.selectNodeContents(element);
+    return range.getBoundingClientRect().width / scale;
+  };
+  const problems = [];
+  let smaller = 0;
+  for (const element of main.querySelectorAll('.cell-text, input[type="text"]')) {
+    const text = element instanceof HTMLInputElement ? element.value : element.textContent;
+    const fitted = element.style.fontSize;
+    if (text === '' || fitted === '') {
+      continue;
+    }
+    smaller += 1;
+    element.style.fontSize = '';
+    const width = textWidth(element);
+    const room = innerWidth(element instanceof HTMLInputElement ? element : element.parentElement);
+    if (width < room - SPARE) {
+      problems.push(`"${text}" is drawn at ${fitted} though ${width.toFixed(2)} px fit in ${room} px`);
+    }
+    element.style.fontSize = fitted;
+  }
+  return { problems, smaller };
+}
+
 // How much larger than its own pixels the window is drawn.
 export async function drawnScale(page) {
   return page.evaluate(() => {
