@@ -72,14 +72,14 @@ export function needlesslySmallTexts() {
   const SPARE = 2; // px in the window's own pixels: more than the fit keeps for rounding
   const main = document.getElementById('MainForm');
   const scale = main.getBoundingClientRect().width / main.offsetWidth;
-  const innerWidth = (element) => {
+  const padding = (element) => {
     const style = getComputedStyle(element);
-    return element.clientWidth - Number.parseFloat(style.paddingLeft) - Number.parseFloat(style.paddingRight);
+    return Number.parseFloat(style.paddingLeft) + Number.parseFloat(style.paddingRight);
   };
+  const innerWidth = (element) => element.clientWidth - padding(element);
   const textWidth = (element) => {
     if (element instanceof HTMLInputElement) {
-      const style = getComputedStyle(element);
-      return element.scrollWidth - Number.parseFloat(style.paddingLeft) - Number.parseFloat(style.paddingRight);
+      return element.scrollWidth - padding(element);
     }
     const range = document.createRange();
     range.selectNodeContents(element);
