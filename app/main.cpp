@@ -1,4 +1,5 @@
 #include "ErrorDisplay.h"
+#include "FontConfigWarmUp.h"
 #include "Main_Form.h"
 #include "StartHeap.h"
 #include "WindowFonts.h"
@@ -19,6 +20,7 @@ void Print(std::FILE* stream, const QString& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    orvenna::FontConfigWarmUp fontConfig;
     orvenna::ErrorReportingApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvenna"));
     QApplication::setApplicationVersion(QStringLiteral(ORVENNA_VERSION));
@@ -41,6 +43,7 @@ int main(int argc, char* argv[]) {
     }
 
     orvenna::PrepareHeapForTheWindow();
+    fontConfig.Wait();
     orvenna::InstallWindowFonts();
     const orvenna::WindowLanguage language(
         options.language.value_or(orvenna::PreferredLanguage(QLocale::system().uiLanguages())));

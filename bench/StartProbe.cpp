@@ -4,6 +4,7 @@
 // program up to those lines and to their end. The captioned window shows what any window pays for
 // loading the font database, which the bare one never does.
 #include "ErrorDisplay.h"
+#include "FontConfigWarmUp.h"
 #include "Main_Form.h"
 #include "StartHeap.h"
 #include "WindowFonts.h"
@@ -14,13 +15,20 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 int main(int argc, char* argv[]) {
     const std::string_view kind = argc > 1 ? argv[1] : "orvenna";
+    const bool bare = kind == "bare" || kind == "bare-text";
+    // Orvenna's window starts as its program does; a bare window as any Qt program.
+    std::optional<orvenna::FontConfigWarmUp> fontConfig;
+    if (!bare) {
+        fontConfig.emplace();
+    }
     orvenna::ErrorReportingApplication application(argc, argv);
     std::unique_ptr<QWidget> window;
-    if (kind == "bare" || kind == "bare-text") {
+    if (bare) {
         window = std::make_unique<QWidget>();
         window->setFixedSize(792, 546);
         auto* chart = new QChartView(window.get());
@@ -31,6 +39,7 @@ int main(int argc, char* argv[]) {
         }
     } else {
         orvenna::PrepareHeapForTheWindow();
+        fontConfig->Wait();
         orvenna::InstallWindowFonts();
         window = std::make_unique<TMainForm>();
     }

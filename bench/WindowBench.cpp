@@ -59,10 +59,10 @@ std::optional<StartTimes> StartProbe(const char* kind, std::optional<int> core =
         QCoreApplication::applicationDirPath() + QStringLiteral("/orvenna_start_probe");
     QProcess process;
     if (core) {
-        process.setChildProcessModifier([cpu = *core] {
+        process.setChildProcessModifier([core] {
             cpu_set_t cores;
             CPU_ZERO(&cores);
-            CPU_SET(cpu, &cores);
+            CPU_SET(core.value_or(0), &cores);
             sched_setaffinity(0, sizeof cores, &cores);
         });
     }
@@ -189,12 +189,15 @@ void BM_InputWhileRepeating_K1000_N100000(benchmark::State& bench) {
 // The start-up ratio itself, to the window shown, and to its first paint and both processes'
 // ends as further figures. On a shared machine the cores need not run at the same speed (here
 // one ran every start a third slower than the other), and the load changes, so the two
-// windows are compared in pairs: both start on the same core, in turns, each going first every
-// other time. Each ratio is the median of the pairs' ratios.
-void BM_Start_OrvennaOverBare(benchmark::State& bench) {
+// windows are compared in pairs, in turns, each going first every other time. Each ratio is
+// the median of the pairs' ratios. With `oneCore` both windows of a pair start on the same
+// single core; otherwise each has every core, as a program started from the desktop has, and
+// Orvenna reads the font configuration on a second core while Qt sets itself up.
+void StartRatios(benchmark::State& bench, bool oneCore) {
     std::vector<StartTimes> orvenna;
     std::vector<StartTimes> bare;
-    const auto timed = [](const char* kind, int core, std::vector<StartTimes>& times) {
+    const auto timed = [](const char* kind, std::optional<int> core,
+                          std::vector<StartTimes>& times) {
         const std::optional<StartTimes> started = StartProbe(kind, core);
         if (started) {
             times.push_back(*started);
@@ -202,7 +205,7 @@ void BM_Start_OrvennaOverBare(benchmark::State& bench) {
         return started.has_value();
     };
     for (auto _ : bench) {
-        const int core = sched_getcpu();
+        const std::optional<int> core = oneCore ? std::optional<int>(sched_getcpu()) : std::nullopt;
         const bool orvennaFirst = orvenna.size() % 2 == 0;
         const bool started = orvennaFirst
                                  ? timed("orvenna", core, orvenna) && timed("bare", core, bare)
@@ -234,7 +237,14 @@ BENCHMARK(BM_InputWhileRepeating_K1000_N100000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
-BENCHMARK(BM_Start_OrvennaOverBare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
+BENCHMARK_CAPTURE(StartRatios, OrvennaOverBare_OneCore, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(30);
+BENCHMARK_CAPTURE(StartRatios, OrvennaOverBare_AllCores, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(30);
 
 } // namespace
 
