@@ -16,6 +16,17 @@ export class Chart {
     this.title = figure.querySelector('.chart-title');
     // What the chart shows now, as the core gave it.
     this.drawing = null;
+    // The axes' parts, kept while the core gives the same axes: runs at one M and N mostly do,
+    // and their lines are then all a redraw has to compare.
+    this.axes = { key: null, parts: [] };
+  }
+
+  axesPartsOf(x, y) {
+    const key = JSON.stringify([x, y]);
+    if (key !== this.axes.key) {
+      this.axes = { key, parts: axesParts(x, y, PLOT) };
+    }
+    return this.axes.parts;
   }
 
   setTitle(text) {
@@ -30,7 +41,7 @@ export class Chart {
   show(drawing) {
     this.drawing = drawing;
     const { x, y } = drawing;
-    const parts = axesParts(x, y, PLOT);
+    const parts = [...this.axesPartsOf(x, y)];
     [drawing.theoretical, drawing.empirical].forEach((points, index) => {
       if (points.length > 0) {
         parts.push(element('polyline', {

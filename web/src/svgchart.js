@@ -4,9 +4,14 @@
 const SVG = 'http://www.w3.org/2000/svg';
 
 // What one drawn element is: its name, attributes and text. A chart is drawn from a list of
-// these.
+// these. The attributes' values are kept as the strings the node will hold, to be compared
+// with the next drawing's as they are.
 export function element(name, attributes, text) {
-  return { name, attributes, text };
+  const values = {};
+  for (const [key, value] of Object.entries(attributes)) {
+    values[key] = String(value);
+  }
+  return { name, attributes: values, text };
 }
 
 function createNode({ name, attributes, text }) {
@@ -18,15 +23,6 @@ function createNode({ name, attributes, text }) {
     node.textContent = text;
   }
   return node;
-}
-
-// A part as the page draws it: its attributes' values as the strings the node holds.
-function drawnPart({ name, attributes, text }) {
-  const drawn = {};
-  for (const [key, value] of Object.entries(attributes)) {
-    drawn[key] = String(value);
-  }
-  return { name, attributes: drawn, text };
 }
 
 // Brings a node drawn from `before` up to date with `after`, a part of the same shape.
@@ -83,14 +79,18 @@ export function pointsOf(points, x, y, plot) {
   return points.map(([px, py]) => `${place(px, x, plot.left, plot.right)},${place(py, y, plot.bottom, plot.top)}`).join(' ');
 }
 
-// Draws the parts into the svg, changing only what differs: a part of the same shape as the
-// one drawn in its place is brought up to date, another takes that place, and parts beyond the
-// new drawing go. The axes then stay when a run adds its lines to the empty chart.
+// Draws the parts into the svg, changing only what differs: the very part drawn in its place
+// before is passed over, a part of the same shape is brought up to date, another takes that
+// place, and parts beyond the new drawing go. The axes then stay when a run adds its lines to
+// the empty chart, and a chart that keeps its axes' parts from run to run redraws its lines
+// alone.
 export function drawParts(svg, parts) {
-  const after = parts.map(drawnPart);
   const before = drawnParts.get(svg) ?? [];
   const nodes = [...svg.children];
-  after.forEach((part, i) => {
+  parts.forEach((part, i) => {
+    if (i < before.length && i < nodes.length && before[i] === part) {
+      return;
+    }
     if (i < before.length && i < nodes.length && sameShape(before[i], part)) {
       updateNode(nodes[i], before[i], part);
     } else if (i < nodes.length) {
@@ -99,10 +99,10 @@ export function drawParts(svg, parts) {
       svg.append(createNode(part));
     }
   });
-  for (const surplus of nodes.slice(after.length)) {
+  for (const surplus of nodes.slice(parts.length)) {
     surplus.remove();
   }
-  drawnParts.set(svg, after);
+  drawnParts.set(svg, [...parts]);
 }
 
 // Takes every part out of the svg.
