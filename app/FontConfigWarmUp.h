@@ -13,7 +13,8 @@ class FontConfigWarmUp {
 public:
     FontConfigWarmUp();
 
-    // Returns once the configuration is read; before a font is first asked for.
+    // Returns once the configuration is read. Called before a font is first asked for, and in
+    // any case before the application ends: Qt frees the configuration with it.
     void Wait();
 
 private:
