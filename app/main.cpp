@@ -33,23 +33,56 @@ std::optional<int> AnswerWithoutAWindow(
         return 0;
     }
     if (options.version) {
-        Print(stdout, QStringLiteral("orvenna %1\n").arg(QApplication::applicationVersion()));
+        Print(stdout, QStringLiteral("orvenna %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
     }
     return std::nullopt;
 }
 
+void NameTheProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("orvenna"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVENNA_VERSION));
+}
+
+// The arguments as the application would give them, before there is one.
+QStringList ArgumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return arguments;
+}
+
+bool AsksOnlyForText(
+    const std::variant<orvenna::WindowOptions, orvenna::WindowOptionsError>& parsed) {
+    const auto* options = std::get_if<orvenna::WindowOptions>(&parsed);
+    return options != nullptr && (options->help || options->version);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // --help and --version need no window, and so neither a display nor the window's start:
+    // they are answered before the window's application is made.
+    std::variant<orvenna::WindowOptions, orvenna::WindowOptionsError> parsed =
+        orvenna::ParseWindowOptions(ArgumentsOf(argc, argv));
+    if (AsksOnlyForText(parsed)) {
+        const QCoreApplication application(argc, argv);
+        NameTheProgram();
+        return AnswerWithoutAWindow(parsed).value_or(0);
+    }
     orvenna::FontConfigWarmUp fontConfig;
     orvenna::ErrorReportingApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("orvenna"));
-    QApplication::setApplicationVersion(QStringLiteral(ORVENNA_VERSION));
+    NameTheProgram();
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvenna.Orvenna"));
 
-    const auto parsed = orvenna::ParseWindowOptions(QApplication::arguments());
+    // Qt's own options (-platform, -style and the like) are taken off the arguments only by the
+    // window's application, and the parser refuses them: a refusal is judged again without them.
+    if (std::holds_alternative<orvenna::WindowOptionsError>(parsed)) {
+        parsed = orvenna::ParseWindowOptions(QApplication::arguments());
+    }
     if (const std::optional<int> status = AnswerWithoutAWindow(parsed)) {
         // Qt frees the font configuration with the application: it must be read by then, or
         // what the reading made would outlive it.

@@ -138,12 +138,18 @@ TEST(WindowOptionsHelpTest, HelpAndVersionWinOverTheRest) {
 }
 
 // The program as a user starts it, with a runtime folder of its own so that Qt has nothing
-// to say about the environment.
+// to say about the environment; with `display` false, as from a terminal with no display at
+// all, where Qt could open no window.
 class WindowProgram : public QProcess {
 public:
-    explicit WindowProgram(const QStringList& arguments) {
+    explicit WindowProgram(const QStringList& arguments, bool display = true) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        if (!display) {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            environment.remove(QStringLiteral("DISPLAY"));
+            environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        }
         setProcessEnvironment(environment);
         start(QStringLiteral(ORVENNA_WINDOW_PROGRAM), arguments);
     }
@@ -152,26 +158,42 @@ private:
     QTemporaryDir runtime_;
 };
 
-// The program itself: --version and --help answer on standard output without a window.
+const QString kRefusedSeed =
+    QStringLiteral("orvenna: --seed must be a whole number from 0 to 4294967295, not '-1'\n");
+
+// The program itself: --version and --help answer on standard output without a window, with
+// or without a display; a refused option on standard error.
 TEST(WindowProgramTest, VersionAndHelpPrintAndEnd) {
     const struct {
         const char* option;
         QString starts;
     } kCases[] = {{"--version", QStringLiteral("orvenna " ORVENNA_VERSION "\n")},
                   {"--help", QStringLiteral("Usage: ")}};
-    for (const auto& c : kCases) {
-        WindowProgram program({QString::fromLatin1(c.option)});
-        ASSERT_TRUE(program.waitForFinished(30000)) << c.option;
-        EXPECT_EQ(program.exitCode(), 0) << c.option;
-        EXPECT_TRUE(QString::fromLocal8Bit(program.readAllStandardOutput()).startsWith(c.starts))
-            << c.option;
+    for (const bool display : {true, false}) {
+        for (const auto& c : kCases) {
+            WindowProgram program({QString::fromLatin1(c.option)}, display);
+            ASSERT_TRUE(program.waitForFinished(30000)) << c.option << display;
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.option << display;
+            EXPECT_EQ(program.exitCode(), 0) << c.option << display;
+            EXPECT_TRUE(
+                QString::fromLocal8Bit(program.readAllStandardOutput()).startsWith(c.starts))
+                << c.option << display;
+            EXPECT_EQ(program.readAllStandardError(), QByteArray()) << c.option << display;
+        }
     }
     WindowProgram refused({QStringLiteral("--seed=-1")});
     ASSERT_TRUE(refused.waitForFinished(30000));
     EXPECT_EQ(refused.exitCode(), 2);
-    EXPECT_EQ(QString::fromLocal8Bit(refused.readAllStandardError()),
-              QStringLiteral("orvenna: --seed must be a whole number from 0 to 4294967295, not "
-                             "'-1'\n"));
+    EXPECT_EQ(QString::fromLocal8Bit(refused.readAllStandardError()), kRefusedSeed);
+}
+
+// Qt's own options are Qt's, not refused: the window's options are read without them.
+TEST(WindowProgramTest, QtsOwnOptionsAreLeftToQt) {
+    WindowProgram program(
+        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--seed=-1")});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardError()), kRefusedSeed);
 }
 
 // A teacher hands out a seed: the window's first run with it is the run orvenna-report makes
