@@ -184,8 +184,12 @@ struct Simd128Lanes {
 
     static Vec GridRemainder(Vec draws) {
         // Lanes 0 and 1, then 2 and 3, widened to 64-bit products; the quotients are the low
-        // halves of the products shifted down.
-        const Vec reciprocal = Splat(kGridReciprocal);
+        // halves of the products shifted down. Given a constant, the compiler widens the
+        // constant instead and multiplies in full 64 bits, which the engines build out of several
+        // instructions: the empty statement hides the reciprocal's value, and being volatile it
+        // stays in the loop, so that the widening is not taken out of the loop either.
+        Vec reciprocal = Splat(kGridReciprocal);
+        __asm__ volatile("" : "+r"(reciprocal));
         const Vec low = wasm_u64x2_shr(wasm_u64x2_extmul_low_u32x4(draws, reciprocal), kGridShift);
         const Vec high =
             wasm_u64x2_shr(wasm_u64x2_extmul_high_u32x4(draws, reciprocal), kGridShift);
@@ -193,8 +197,11 @@ struct Simd128Lanes {
         return wasm_i32x4_sub(draws, wasm_i32x4_mul(quotients, Splat(kGridSize)));
     }
 
-    static Vec Threshold(std::uint32_t threshold) { return Splat(threshold); }
-    static Vec AtLeast(Vec r, Vec threshold) { return wasm_u32x4_ge(r, threshold); }
+    // Signed, as SSE2's: the engines compare signed lanes in one instruction and unsigned ones
+    // in two or three. Remainders and thresholds are below 2^31, so r >= t is r > t - 1, and
+    // t = 0 becomes -1, below every remainder.
+    static Vec Threshold(std::uint32_t threshold) { return Splat(threshold - 1); }
+    static Vec AtLeast(Vec r, Vec thresholdLessOne) { return wasm_i32x4_gt(r, thresholdLessOne); }
 };
 #endif
 
