@@ -59,7 +59,8 @@ std::uint32_t SecondsOfTheClock() {
 
 TMainForm::TMainForm(QWidget* parent, std::optional<std::uint32_t> seed)
     : QWidget(parent), ui_(BuildUi(this)),
-      session_(seed.value_or(SecondsOfTheClock()), ui_->tbMCount->value(), ReadTestCount()),
+      session_(seed.value_or(SecondsOfTheClock()), ui_->tbMCount->value(), ReadTestCount(),
+               DecimalSeparator()),
       graphs_(ui_->chartGraphs), dialogs_(std::make_unique<orvenna::ReportDialogs>(this)) {
     SetUpWindow();
     AddKeyboardAccess();
@@ -320,7 +321,7 @@ void TMainForm::ShowCheckOutcome(const orvenna::CheckOutcome& outcome) {
 
 void TMainForm::spbtnSavDatClick() {
     const std::optional<std::string> report =
-        session_.ReportBytes(ui_->edRejectProb->text().toStdString());
+        session_.ReportBytes();
     if (!report) {
         return;
     }

@@ -78,7 +78,7 @@ bool WriteClass(const QString& folder) {
         orvenna::LabSession session(seed, m, n);
         session.Run(m, n, ",");
         session.CheckHypothesis("0,1");
-        return session.ReportBytes("0,1").value_or(std::string());
+        return session.ReportBytes().value_or(std::string());
     };
     std::string edited = report(3, 7, 100);
     const std::string n = "A Number of tests: 100;";

@@ -15,7 +15,10 @@ void DescribeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
         "The probability-theory lab: a lottery of 100 tickets, M of them winning, of which a "
         "player buys 5."));
-    parser.addHelpOption();
+    // Qt's own help option would offer --help-all too, which only a parser run by the window's
+    // application could answer, and so only with a display.
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Displays help on commandline options.")));
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         kSeed,
@@ -31,7 +34,48 @@ void DescribeOptions(QCommandLineParser& parser) {
                                  QStringLiteral("[FILE]"));
 }
 
+// The options Qt 6's window application, its platform plugins and Qt Core take off the
+// arguments, without their dash.
+const QStringList kQtOptionsWithValue = {
+    QStringLiteral("platform"),     QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
+    QStringLiteral("qwindowtitle"), QStringLiteral("title"),
+    QStringLiteral("qwindowicon"),  QStringLiteral("icon"),
+    QStringLiteral("session"),      QStringLiteral("style"),
+    QStringLiteral("stylesheet"),   QStringLiteral("display"),
+    QStringLiteral("name"),         QStringLiteral("visual"),
+    QStringLiteral("qmljsdebugger")};
+const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("testability"),
+                              QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                              QStringLiteral("dograb")};
+
 } // namespace
+
+QStringList WithoutQtOptions(const QStringList& arguments) {
+    QStringList left;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        // Qt reads "--style" as "-style", and some of its options take "-style=fusion".
+        const bool option = i > 0 && argument.startsWith(QLatin1Char('-'));
+        const QString name =
+            QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1)
+                .toString()
+                .section(QLatin1Char('='), 0, 0);
+        const bool valueAfterEquals = argument.contains(QLatin1Char('='));
+        if (option && kQtFlags.contains(name) && !valueAfterEquals) {
+            continue;
+        }
+        if (option && kQtOptionsWithValue.contains(name)) {
+            if (!valueAfterEquals) {
+                ++i; // its value is the next argument
+            }
+            continue;
+        }
+        left.append(argument);
+    }
+    return left;
+}
 
 std::variant<WindowOptions, WindowOptionsError> ParseWindowOptions(const QStringList& arguments) {
     QCommandLineParser parser;

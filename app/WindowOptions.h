@@ -29,6 +29,11 @@ struct WindowOptionsError {
 // Reads the program's arguments, its own name first. --help and --version win over the rest.
 std::variant<WindowOptions, WindowOptionsError> ParseWindowOptions(const QStringList& arguments);
 
+// The arguments without the options that Qt's window application takes for itself (-platform,
+// -style, -reverse, ...; with one dash or two, a value after a blank or "="), as the application
+// would leave them, so that they can be judged before there is one, and so without a display.
+QStringList WithoutQtOptions(const QStringList& arguments);
+
 // What --help prints, made by the parser from the options' descriptions.
 QString WindowUsage();
 

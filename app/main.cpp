@@ -54,20 +54,21 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
-bool AsksOnlyForText(
+bool OpensTheWindow(
     const std::variant<orvenna::WindowOptions, orvenna::WindowOptionsError>& parsed) {
     const auto* options = std::get_if<orvenna::WindowOptions>(&parsed);
-    return options != nullptr && (options->help || options->version);
+    return options != nullptr && !options->help && !options->version;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // --help and --version need no window, and so neither a display nor the window's start:
-    // they are answered before the window's application is made.
+    // --help, --version and a refused option need no window, and so neither a display nor the
+    // window's start: they are answered before the window's application is made, with Qt's own
+    // options (-platform, -style and the like) left to Qt.
     std::variant<orvenna::WindowOptions, orvenna::WindowOptionsError> parsed =
-        orvenna::ParseWindowOptions(ArgumentsOf(argc, argv));
-    if (AsksOnlyForText(parsed)) {
+        orvenna::ParseWindowOptions(orvenna::WithoutQtOptions(ArgumentsOf(argc, argv)));
+    if (!OpensTheWindow(parsed)) {
         const QCoreApplication application(argc, argv);
         NameTheProgram();
         return AnswerWithoutAWindow(parsed).value_or(0);
@@ -78,11 +79,9 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvenna.Orvenna"));
 
-    // Qt's own options (-platform, -style and the like) are taken off the arguments only by the
-    // window's application, and the parser refuses them: a refusal is judged again without them.
-    if (std::holds_alternative<orvenna::WindowOptionsError>(parsed)) {
-        parsed = orvenna::ParseWindowOptions(QApplication::arguments());
-    }
+    // What the application left of the arguments is what counts: were Qt to take fewer of them
+    // than were left out above, the rest is refused now.
+    parsed = orvenna::ParseWindowOptions(QApplication::arguments());
     if (const std::optional<int> status = AnswerWithoutAWindow(parsed)) {
         // Qt frees the font configuration with the application: it must be read by then, or
         // what the reading made would outlive it.

@@ -40,7 +40,7 @@ std::vector<std::string> MakeReports() {
         if (i % 4 != 0) {
             session.CheckHypothesis(rejectText);
         }
-        reports.push_back(*session.ReportBytes(rejectText));
+        reports.push_back(*session.ReportBytes());
     }
     return reports;
 }

@@ -143,7 +143,10 @@ void DescribeOptions(QCommandLineParser& parser) {
         "Exit status: 0 the report is written, 1 it could not be written, 2 bad arguments. "
         "With --verify: 0 every file is consistent, 1 some file differs, 2 some file is not a "
         "report or cannot be read, or bad arguments."));
-    parser.addHelpOption();
+    // Qt's own help option would offer --help-all too, for options of Qt's that this program,
+    // without a window, does not have.
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Displays help on commandline options.")));
     parser.addVersionOption();
     for (const OptionSpec& option : kRunOptions) {
         parser.addOption(

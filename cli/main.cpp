@@ -90,7 +90,7 @@ int Report(const orvenna::ReportOptions& options) {
             PrintLine(stderr, check->message);
         }
     }
-    const std::string report = *session.ReportBytes(rejectText);
+    const std::string report = *session.ReportBytes();
     if (options.draws && !WriteAll(stdout, orvenna::DrawLines(session, *options.draws))) {
         PrintLine(stderr, "orvenna-report: the draws could not be written");
         return kNotWritten;

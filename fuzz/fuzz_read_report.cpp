@@ -71,9 +71,9 @@ void CheckDifference(std::string_view bytes, const orvenna::OpenedReport& report
     }
 }
 
-// The report the session makes of what it took in, with the box of a as the file had it.
-std::string RemadeReport(const orvenna::LabSession& session, const orvenna::OpenedReport& report) {
-    return *session.ReportBytes(report.contents.rejectText.value_or(""));
+// The report the session makes of what it took in, with a as the file had it.
+std::string RemadeReport(const orvenna::LabSession& session) {
+    return *session.ReportBytes();
 }
 
 void CheckEdit(std::string_view bytes, const orvenna::OpenedReport& report) {
@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         bytes.remove_prefix(3);
     }
-    const std::string remade = RemadeReport(session, *report);
+    const std::string remade = RemadeReport(session);
     if (report->difference) {
         CheckDifference(bytes, *report, remade);
     } else {

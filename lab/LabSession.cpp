@@ -7,8 +7,9 @@
 
 namespace orvenna {
 
-LabSession::LabSession(std::uint32_t seed, std::int32_t m, std::int32_t n)
-    : seed_(seed), generator_(seed) {
+LabSession::LabSession(std::uint32_t seed, std::int32_t m, std::int32_t n,
+                       std::string_view separator)
+    : seed_(seed), generator_(seed), separator_(separator) {
     state_.MCount = m;
     state_.TestCount = n;
 }
@@ -47,17 +48,17 @@ ChartDrawing LabSession::Chart(ChartMode mode) const {
     return DrawingOf(state_, mode, separator_);
 }
 
-std::optional<std::string> LabSession::ReportBytes(std::string_view rejectText) const {
+std::optional<std::string> LabSession::ReportBytes() const {
     if (!state_.ExpDone) {
         return std::nullopt;
     }
-    // The report copies what the window shows: the run's cells, the box of a as it stands now,
-    // and the check's R0, P0 and gauge. Without a check the run has left R0 and P0 empty and
-    // the gauge at 0, and the box is not part of the report.
+    // The report copies what the window shows: the run's cells, and the check's a, R0, P0 and
+    // gauge. Without a check the run has left R0 and P0 empty and the gauge at 0, and a is not
+    // part of the report.
     ReportTexts texts;
     texts.run = texts_;
-    texts.rejectProb = std::string(rejectText);
     if (check_) {
+        texts.rejectProb = check_->rejectText;
         texts.expR0 = check_->r0Text;
         texts.probRecv = check_->p0Text;
         texts.gaugeProgress = check_->gauge;
@@ -94,7 +95,7 @@ ReportVerdict LabSession::OpenReport(std::string_view bytes) {
     // Made on a copy: a file found cut short after all changes nothing.
     LabSession made = *this;
     made.TakeIn(contents);
-    const std::string report = *made.ReportBytes(contents.rejectText.value_or(""));
+    const std::string report = *made.ReportBytes();
     const ReportComparison comparison = CompareWithReport(bytes, report);
     if (comparison.truncatedBefore) {
         return NotAReport{NotReportReason::Truncated, *comparison.truncatedBefore, {}};
@@ -107,7 +108,7 @@ ReportVerdict LabSession::OpenReport(std::string_view bytes) {
         opened.edit = FindEditedLine(bytes, report, contents, [&base](const ReportContents& other) {
             LabSession remade = base;
             remade.TakeIn(other);
-            return *remade.ReportBytes(other.rejectText.value_or(""));
+            return *remade.ReportBytes();
         });
     }
     if (made.check_ && !made.check_->message.empty()) {

@@ -46,9 +46,10 @@ using ReportVerdict = std::variant<OpenedReport, NotAReport>;
 class LabSession {
 public:
     // The window's creation: the one seeding of the generator, and M and N as its controls
-    // hold them; no run has been made.
+    // hold them; no run has been made. What is shown before the first run (the empty chart's
+    // axes) is written with `separator`, the face's own.
     explicit LabSession(std::uint32_t seed, std::int32_t m = kStartMCount,
-                        std::int32_t n = kStartTestCount);
+                        std::int32_t n = kStartTestCount, std::string_view separator = ",");
 
     const ExperimentState& State() const { return state_; }
     // The seed the generator was made with.
@@ -85,9 +86,10 @@ public:
     // What the chart shows in a mode, from the last run (empty before it).
     ChartDrawing Chart(ChartMode mode) const;
 
-    // The bytes the save button writes: the texts shown, with the rejection probability as its
-    // box holds it now; nothing before the first run.
-    std::optional<std::string> ReportBytes(std::string_view rejectText) const;
+    // The bytes the save button writes: the texts shown, with the rejection probability the
+    // last check read (a text typed into the box since has decided nothing, so it is not
+    // written above that check's decision); nothing before the first run.
+    std::optional<std::string> ReportBytes() const;
 
     // Reads a saved report and, when it is one, takes it in as if its run and check had just
     // been made here: its M, N and counts, its separator, its a. The report is made again from

@@ -23,6 +23,7 @@ std::optional<CheckOutcome> CheckHypothesis(ExperimentState& state, std::string_
     state.ProbP0 = LookupProbP0(r0);
 
     CheckOutcome outcome;
+    outcome.rejectText = std::string(rejectText);
     outcome.r0Text = FixedText(r0, kCheckPrecision, kCheckDigits, separator);
     outcome.p0Text = FixedText(state.ProbP0, kCheckPrecision, kCheckDigits, separator);
     RejectProb reject = ReadRejectProb(rejectText, separator);

@@ -11,6 +11,9 @@ namespace orvenna {
 // What one check shows: the texts of R0 and P0, the message for the text of a (empty when it
 // was read as typed), the gauge's position, the decision and the a it was taken at.
 struct CheckOutcome {
+    // The text of a the check read, as typed: the report writes it above the decision made
+    // with it, whatever the box holds by the time the report is saved.
+    std::string rejectText;
     std::string r0Text;
     std::string p0Text;
     std::string_view message; // the source text, as RejectProb gives it

@@ -182,14 +182,17 @@ struct Simd128Lanes {
     template <int kBits> static Vec ShiftRight(Vec a) { return wasm_u32x4_shr(a, kBits); }
     template <int kBits> static Vec ShiftLeft(Vec a) { return wasm_i32x4_shl(a, kBits); }
 
+    static inline volatile Vec kReciprocalLanes = wasm_u32x4_const_splat(kGridReciprocal);
+
     static Vec GridRemainder(Vec draws) {
         // Lanes 0 and 1, then 2 and 3, widened to 64-bit products; the quotients are the low
-        // halves of the products shifted down. Given a constant, the compiler widens the
-        // constant instead and multiplies in full 64 bits, which the engines build out of several
-        // instructions: the empty statement hides the reciprocal's value, and being volatile it
-        // stays in the loop, so that the widening is not taken out of the loop either.
-        Vec reciprocal = Splat(kGridReciprocal);
-        __asm__ volatile("" : "+r"(reciprocal));
+        // halves of the products shifted down. Given a constant, or a word known to fill every
+        // lane, the compiler widens the reciprocal instead and multiplies in full 64 bits, which
+        // the engines build out of several instructions. Read from a volatile vector, the
+        // reciprocal is neither known nor taken out of the loop, so the widening stays with the
+        // multiply. (An empty statement over the vector did the same, but clang 19 stops on a
+        // vector in a statement's register.)
+        const Vec reciprocal = kReciprocalLanes;
         const Vec low = wasm_u64x2_shr(wasm_u64x2_extmul_low_u32x4(draws, reciprocal), kGridShift);
         const Vec high =
             wasm_u64x2_shr(wasm_u64x2_extmul_high_u32x4(draws, reciprocal), kGridShift);

@@ -29,7 +29,7 @@ std::string SavedReport(std::uint32_t seed, int m, int n) {
     LabSession session(seed, m, n);
     session.Run(m, n, ",");
     session.CheckHypothesis("0,1");
-    return session.ReportBytes("0,1").value();
+    return session.ReportBytes().value();
 }
 
 // A class in a folder: a consistent report, one with its N edited, a file that is no report;

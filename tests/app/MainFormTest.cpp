@@ -4,6 +4,9 @@
 #include "TextFit.h"
 #include "WindowFixture.h"
 
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -404,6 +407,24 @@ TEST_F(MainWindowTest, RejectProbabilityBoxHasOnlyItsSoftBevel) {
     // No line on the other two edges, and the box itself in its own colour.
     EXPECT_EQ(drawn.pixelColor(0, drawn.height() / 2), inside);
     EXPECT_EQ(drawn.pixelColor(drawn.width() - scale - 1, 0), inside);
+}
+
+// Before the first run the empty chart's axis labels carry the window's own separator, as every
+// later chart does.
+TEST(WindowStartTest, EmptyChartWritesTheLocalesSeparator) {
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::Russian, QLocale::Russia)}) {
+        const testing_support::ScopedLocale scoped(locale);
+        TMainForm window;
+        const auto* chart = window.findChild<QChartView*>(QStringLiteral("chartGraphs"));
+        ASSERT_NE(chart, nullptr);
+        const QList<QAbstractAxis*> axes = chart->chart()->axes(Qt::Vertical);
+        ASSERT_EQ(axes.size(), 1);
+        const QStringList labels = static_cast<QCategoryAxis*>(axes.first())->categoriesLabels();
+        ASSERT_FALSE(labels.isEmpty());
+        const QString one = QStringLiteral("1") + locale.decimalPoint() + QStringLiteral("00");
+        EXPECT_TRUE(labels.contains(one)) << labels.join(u' ').toStdString();
+    }
 }
 
 TEST(WindowStartTest, TitleSizeAndIcon) {

@@ -221,7 +221,7 @@ std::string LibraryReport(int m, int n, const std::string& separator, bool check
     if (check) {
         session.CheckHypothesis(rejectText);
     }
-    return *session.ReportBytes(rejectText);
+    return *session.ReportBytes();
 }
 
 // A report written with a point, opened where the locale writes a comma: the window keeps the

@@ -1,5 +1,6 @@
 #include "HypothesisCheck.h"
 #include "LabSession.h"
+#include "ReportProgram.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>
@@ -71,21 +72,26 @@ TEST_F(SaveWindowTest, SavedBytesAreTheReportOfWhatTheWindowShows) {
     LabSession session(testing_support::kTestSeed);
     session.Run(7, 100, ",");
     session.CheckHypothesis("0,1");
-    const std::string expected = *session.ReportBytes("0,1");
+    const std::string expected = *session.ReportBytes();
 
     EXPECT_EQ(ReadAll(PathIn("report")).toStdString(), expected);
     EXPECT_EQ(Lines(ReadAll(PathIn("report"))).size(), 34);
 }
 
-TEST_F(SaveWindowTest, ReportFollowsTheFlagsAndTheBoxAsItStandsAtSaving) {
+// An a typed after the check has decided nothing: the report keeps the a of its decision, so
+// that orvenna-report finds the untouched file consistent.
+TEST_F(SaveWindowTest, ReportFollowsTheFlagsAndTheAOfTheCheck) {
     auto* reject = Find<QLineEdit>("edRejectProb");
     Click("spbtnExpRun");
-    reject->setText(QStringLiteral("0,2ж%d")); // typed after the check: copied, never read
+    reject->setText(QStringLiteral("0,9ж%d")); // typed after the check, never read
     SaveAs(PathIn("checked.ORV"));
     const QList<QByteArray> checked = Lines(ReadAll(PathIn("checked.ORV")));
     ASSERT_EQ(checked.size(), 34);
-    EXPECT_EQ(checked[28],
-              QStringLiteral("Probability of Rejecting Hypothesis - a = 0,2ж%d;\r").toUtf8());
+    EXPECT_EQ(checked[28], QByteArray("Probability of Rejecting Hypothesis - a = 0,1;\r"));
+    EXPECT_EQ(reject->text(), QStringLiteral("0,9ж%d")) << "the box keeps what was typed";
+    const QByteArray verdict = testing_support::ReportProgramOutput(
+        {QStringLiteral("--verify"), PathIn("checked.ORV")});
+    EXPECT_TRUE(verdict.contains("checked.ORV: consistent")) << verdict.toStdString();
 
     Find<QCheckBox>("chbAutoCheckD")->setChecked(false);
     Click("spbtnExpRun"); // a run clears the last check: no test section

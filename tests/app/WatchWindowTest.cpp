@@ -139,8 +139,7 @@ TEST_F(WatchWindowTest, RepeatOfKIsKPressesOfTheRunButton) {
     ASSERT_TRUE(WaitUntil([this] { return RepeatShown(); }));
     EXPECT_FALSE(RepeatRunning());
     EXPECT_EQ(MainTexts(window_), MainTexts(pressed));
-    const std::string a = Find<QLineEdit>("edRejectProb")->text().toStdString();
-    EXPECT_EQ(window_.Session().ReportBytes(a), pressed.Session().ReportBytes(a));
+    EXPECT_EQ(window_.Session().ReportBytes(), pressed.Session().ReportBytes());
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'\n').toStdString();
 
     const QJsonObject repeat = ProgramsJson({QStringLiteral("--repeat"), QString::number(kRuns)});

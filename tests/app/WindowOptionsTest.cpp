@@ -187,6 +187,37 @@ TEST(WindowProgramTest, VersionAndHelpPrintAndEnd) {
     EXPECT_EQ(QString::fromLocal8Bit(refused.readAllStandardError()), kRefusedSeed);
 }
 
+// Where there is no display at all, a refused option is still one line and exit status 2: it
+// is judged before the window's application is made, Qt's own options left out.
+TEST(WindowProgramTest, RefusedWithoutADisplayInOneLine) {
+    const struct {
+        QStringList arguments;
+        QString line;
+    } kCases[] = {
+        {{QStringLiteral("--seed"), QStringLiteral("x")},
+         QStringLiteral("orvenna: --seed must be a whole number from 0 to 4294967295, not 'x'")},
+        {{QStringLiteral("--lang"), QStringLiteral("de")},
+         QStringLiteral("orvenna: --lang must be ru or en, not 'de'")},
+        {{QStringLiteral("--colour")}, QStringLiteral("orvenna: Unknown option 'colour'.")},
+        {{QStringLiteral("--help-all")}, QStringLiteral("orvenna: Unknown option 'help-all'.")},
+        {{QStringLiteral("a.ORV"), QStringLiteral("b.ORV")},
+         QStringLiteral("orvenna: unexpected argument 'b.ORV'")},
+        {{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--reverse"),
+          QStringLiteral("--seed=-1")},
+         kRefusedSeed.trimmed()},
+    };
+    for (const auto& c : kCases) {
+        const std::string name = c.arguments.join(u' ').toStdString();
+        WindowProgram program(c.arguments, false);
+        ASSERT_TRUE(program.waitForFinished(30000)) << name;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << name;
+        EXPECT_EQ(program.exitCode(), 2) << name;
+        EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardError()), c.line + u'\n')
+            << name;
+        EXPECT_EQ(program.readAllStandardOutput(), QByteArray()) << name;
+    }
+}
+
 // Qt's own options are Qt's, not refused: the window's options are read without them.
 TEST(WindowProgramTest, QtsOwnOptionsAreLeftToQt) {
     WindowProgram program(

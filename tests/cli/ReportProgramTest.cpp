@@ -207,7 +207,7 @@ LibraryReport ReportThroughTheLibrary(std::int32_t m, std::int32_t n, std::uint3
     session.Run(m, n, separator);
     const CheckOutcome* outcome = check ? session.CheckHypothesis(rejectText) : nullptr;
     LibraryReport result;
-    result.report = *session.ReportBytes(rejectText);
+    result.report = *session.ReportBytes();
     if (outcome != nullptr) {
         result.message = outcome->message;
     }
@@ -433,7 +433,7 @@ TEST(ReportProgramTest, RepeatReportsTheLastOfKPresses) {
             check = session.CheckHypothesis("0,5");
         }
         EXPECT_EQ(repeated.status, 0);
-        EXPECT_EQ(repeated.out, *session.ReportBytes("0,5")) << runs << " runs";
+        EXPECT_EQ(repeated.out, *session.ReportBytes()) << runs << " runs";
         EXPECT_EQ(repeated.err, check->message.empty() ? "" : std::string(check->message) + "\n");
     }
 }

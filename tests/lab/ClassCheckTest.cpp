@@ -38,7 +38,7 @@ std::string LargeReport() {
     LabSession session(5);
     session.Run(40, 99000, ",");
     session.CheckHypothesis("0,05");
-    return *session.ReportBytes("0,05");
+    return *session.ReportBytes();
 }
 
 // The large report with two counts moved by one, n(i) and P*(i) both edited to agree, as a
@@ -58,7 +58,7 @@ std::string LargeReportWithMovedCounts() {
     }
     LabSession moved(0);
     moved.OpenReport(WithLine(original, 8, countsLine));
-    const std::string remade = *moved.ReportBytes("0,05");
+    const std::string remade = *moved.ReportBytes();
     return WithLine(WithLine(original, 8, LineOf(remade, 8)), 9, LineOf(remade, 9));
 }
 
@@ -207,7 +207,7 @@ TEST(ClassCheckTest, AnEditShowsWhatItsValueChanges) {
     EXPECT_EQ(edit.consequence.found, LineOf(FullReport(), 10));
     LabSession atNine(0);
     atNine.OpenReport(edited);
-    EXPECT_EQ(edit.consequence.expected, LineOf(*atNine.ReportBytes("0,1"), 10));
+    EXPECT_EQ(edit.consequence.expected, LineOf(*atNine.ReportBytes(), 10));
     EXPECT_GT(edit.differingLines, 5);
 }
 

@@ -59,12 +59,12 @@ TEST(LabJson, RunTextsStandUnderTheirNamesRowByRow) {
 }
 
 TEST(LabJson, CheckOutcomes) {
-    const CheckOutcome accepted{"0,285409793", "0,985073075", {}, 98, true, 0.1};
+    const CheckOutcome accepted{"0,1", "0,285409793", "0,985073075", {}, 98, true, 0.1};
     EXPECT_EQ(CheckJson(&accepted),
               "{\"r0Text\":\"0,285409793\",\"p0Text\":\"0,985073075\",\"message\":null,"
               "\"gauge\":98,\"accepted\":true,"
               "\"decision\":{\"source\":\"ПРИНЯТО\",\"arguments\":[]}}");
-    const CheckOutcome refused{"1", "0", "текст", 0, false, 0.1};
+    const CheckOutcome refused{"abc", "1", "0", "текст", 0, false, 0.1};
     EXPECT_EQ(CheckJson(&refused),
               "{\"r0Text\":\"1\",\"p0Text\":\"0\","
               "\"message\":{\"source\":\"текст\",\"arguments\":[]},\"gauge\":0,"

@@ -14,7 +14,7 @@ TEST(LabSessionTest, BeforeTheFirstRunNothingIsChecked) {
     EXPECT_EQ(session.CheckHypothesis("0,1"), nullptr);
     EXPECT_FALSE(session.State().ChkDone);
     EXPECT_FALSE(session.Check().has_value());
-    EXPECT_FALSE(session.ReportBytes("0,1").has_value());
+    EXPECT_FALSE(session.ReportBytes().has_value());
 
     const ChartDrawing chart = session.Chart(ChartMode::DistributionFunctions);
     EXPECT_TRUE(chart.theoretical.empty());

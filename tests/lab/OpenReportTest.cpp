@@ -314,7 +314,7 @@ TEST(OpenReportTest, TheReportBecomesTheSessionsExperiment) {
     EXPECT_EQ(opened.State().MCount, 7);
     ASSERT_TRUE(opened.Check().has_value());
     EXPECT_EQ(opened.Check()->r0Text, "0.285409793");
-    EXPECT_EQ(opened.ReportBytes("0.1"), report);
+    EXPECT_EQ(opened.ReportBytes(), report);
 
     EXPECT_EQ(opened.Run(50, 1000, ","), untouched.Run(50, 1000, ","));
 }
@@ -325,11 +325,11 @@ TEST(OpenReportTest, AFileThatIsNoReportChangesNothing) {
     LabSession session(33);
     session.Run(50, 1000, ".");
     session.CheckHypothesis("0.05");
-    const std::string before = *session.ReportBytes("0.05");
+    const std::string before = *session.ReportBytes();
     for (const std::string& bytes :
          {std::string("hello\r\n"), FullReport().substr(0, FullReport().size() - 10)}) {
         EXPECT_TRUE(std::holds_alternative<NotAReport>(session.OpenReport(bytes)));
-        EXPECT_EQ(session.ReportBytes("0.05"), before);
+        EXPECT_EQ(session.ReportBytes(), before);
         EXPECT_EQ(session.Separator(), ".");
         EXPECT_EQ(session.State().MCount, 50);
     }

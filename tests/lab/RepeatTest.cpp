@@ -33,7 +33,7 @@ TEST(RepeatTest, IsKPressesOfTheRunButton) {
         RepeatedExperiment repeat(LabSession(4242), Request(25, 13, 700, autoCheck));
         EXPECT_TRUE(repeat.Advance(25));
         EXPECT_EQ(repeat.Summary().r0, r0);
-        EXPECT_EQ(repeat.Finished().ReportBytes("0,1"), presses.ReportBytes("0,1"));
+        EXPECT_EQ(repeat.Finished().ReportBytes(), presses.ReportBytes());
         // And the generator goes on as after the presses.
         LabSession after = repeat.Finished();
         EXPECT_EQ(after.Run(7, 100, ","), presses.Run(7, 100, ","));
@@ -52,7 +52,7 @@ TEST(RepeatTest, InSlicesTheSameAsAtOnce) {
     }
     EXPECT_EQ(inSlices.Summary().r0, atOnce.Summary().r0);
     EXPECT_EQ(inSlices.Summary().rejectedTable, atOnce.Summary().rejectedTable);
-    EXPECT_EQ(inSlices.Finished().ReportBytes("0,1"), atOnce.Finished().ReportBytes("0,1"));
+    EXPECT_EQ(inSlices.Finished().ReportBytes(), atOnce.Finished().ReportBytes());
 }
 
 // A repeat given up halfway leaves the session as it was: its next run is a fresh one's.
@@ -64,7 +64,7 @@ TEST(RepeatTest, GivenUpItChangesNothing) {
         RepeatedExperiment repeat(session, Request(1000, 7, 100000));
         repeat.Advance(3);
     }
-    EXPECT_EQ(session.ReportBytes("0,1"), before.ReportBytes("0,1"));
+    EXPECT_EQ(session.ReportBytes(), before.ReportBytes());
     LabSession untouched = before;
     EXPECT_EQ(session.Run(40, 1000, ","), untouched.Run(40, 1000, ","));
 }
@@ -96,7 +96,7 @@ TEST(RepeatTest, LastRunTakenFromElsewhereIsTheSame) {
     repeat.Advance(9);
     LabSession page(77);
     TakeLastRun(page, repeat.LastRunStart(), Request(9, 20, 2000));
-    EXPECT_EQ(page.ReportBytes("0,1"), repeat.Finished().ReportBytes("0,1"));
+    EXPECT_EQ(page.ReportBytes(), repeat.Finished().ReportBytes());
     EXPECT_EQ(page.Run(7, 100, ","), LabSession(repeat.Finished()).Run(7, 100, ","));
 }
 
@@ -127,7 +127,7 @@ TEST(ConvergenceTest, EndsAtTheRunsOwnNumbers) {
     LabSession opened(1);
     LabSession saver(33);
     saver.Run(7, 100, ",");
-    opened.OpenReport(*saver.ReportBytes("0,1"));
+    opened.OpenReport(*saver.ReportBytes());
     EXPECT_TRUE(ConvergenceOf(opened).empty()) << "a report's draws are unknown";
 }
 

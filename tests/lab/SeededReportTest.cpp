@@ -46,7 +46,7 @@ std::string ReportOf(const SeededRun& run) {
     if (run.check) {
         session.CheckHypothesis(run.rejectText);
     }
-    return *session.ReportBytes(run.rejectText);
+    return *session.ReportBytes();
 }
 
 TEST(SeededReportTest, EveryByteAsWrittenOnTheX87) {

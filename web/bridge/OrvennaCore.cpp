@@ -208,7 +208,7 @@ ORV_EXPORT(orv_simd_path) void orv_simd_path() {
 ORV_EXPORT(orv_open) void orv_open(std::uint32_t seed, std::int32_t m, std::int32_t n) {
     Page& page = ThePage();
     page.separator = page.input;
-    page.session.emplace(seed, m, n);
+    page.session.emplace(seed, m, n, page.separator);
     page.output = orvenna::SetupJson(page.separator);
 }
 
@@ -246,7 +246,7 @@ ORV_EXPORT(orv_chart) int orv_chart(int mode) {
 // bytes in the output, 0 before the first run.
 ORV_EXPORT(orv_report) int orv_report() {
     Page& page = ThePage();
-    const std::optional<std::string> bytes = Session().ReportBytes(page.input);
+    const std::optional<std::string> bytes = Session().ReportBytes();
     page.output = bytes.value_or(std::string());
     return bytes ? 1 : 0;
 }

@@ -74,7 +74,7 @@ export class OrvennaCore {
       const check = spare.check(rejectText);
       const drawing = spare.chart(0);
       spare.chart(1);
-      spare.report(rejectText);
+      spare.report();
       last = { run, check, drawing };
     }
     return last;
@@ -220,9 +220,8 @@ export class OrvennaCore {
     return this.outputBytes();
   }
 
-  // The report's bytes, with a's box as it holds `rejectText` now; null before the first run.
-  report(rejectText) {
-    this.putInput(rejectText);
+  // The report's bytes, with the a of the last check; null before the first run.
+  report() {
     return this.api.orv_report() === 1 ? this.outputBytes() : null;
   }
 

@@ -193,7 +193,7 @@ class MainForm {
     if (!this.core.expDone) {
       return;
     }
-    const bytes = this.core.report(this.controls.rejectText);
+    const bytes = this.core.report();
     if (bytes) {
       await saveReport(bytes);
     }
