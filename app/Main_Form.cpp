@@ -320,8 +320,7 @@ void TMainForm::ShowCheckOutcome(const orvenna::CheckOutcome& outcome) {
 }
 
 void TMainForm::spbtnSavDatClick() {
-    const std::optional<std::string> report =
-        session_.ReportBytes();
+    const std::optional<std::string> report = session_.ReportBytes();
     if (!report) {
         return;
     }

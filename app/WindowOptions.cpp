@@ -36,16 +36,23 @@ void DescribeOptions(QCommandLineParser& parser) {
 
 // The options Qt 6's window application, its platform plugins and Qt Core take off the
 // arguments, without their dash.
-const QStringList kQtOptionsWithValue = {
-    QStringLiteral("platform"),     QStringLiteral("platformpluginpath"),
-    QStringLiteral("platformtheme"), QStringLiteral("plugin"),
-    QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
-    QStringLiteral("qwindowtitle"), QStringLiteral("title"),
-    QStringLiteral("qwindowicon"),  QStringLiteral("icon"),
-    QStringLiteral("session"),      QStringLiteral("style"),
-    QStringLiteral("stylesheet"),   QStringLiteral("display"),
-    QStringLiteral("name"),         QStringLiteral("visual"),
-    QStringLiteral("qmljsdebugger")};
+const QStringList kQtOptionsWithValue = {QStringLiteral("platform"),
+                                         QStringLiteral("platformpluginpath"),
+                                         QStringLiteral("platformtheme"),
+                                         QStringLiteral("plugin"),
+                                         QStringLiteral("qwindowgeometry"),
+                                         QStringLiteral("geometry"),
+                                         QStringLiteral("qwindowtitle"),
+                                         QStringLiteral("title"),
+                                         QStringLiteral("qwindowicon"),
+                                         QStringLiteral("icon"),
+                                         QStringLiteral("session"),
+                                         QStringLiteral("style"),
+                                         QStringLiteral("stylesheet"),
+                                         QStringLiteral("display"),
+                                         QStringLiteral("name"),
+                                         QStringLiteral("visual"),
+                                         QStringLiteral("qmljsdebugger")};
 const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("testability"),
                               QStringLiteral("widgetcount"), QStringLiteral("nograb"),
                               QStringLiteral("dograb")};
@@ -58,10 +65,10 @@ QStringList WithoutQtOptions(const QStringList& arguments) {
         const QString& argument = arguments.at(i);
         // Qt reads "--style" as "-style", and some of its options take "-style=fusion".
         const bool option = i > 0 && argument.startsWith(QLatin1Char('-'));
-        const QString name =
-            QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1)
-                .toString()
-                .section(QLatin1Char('='), 0, 0);
+        const QString name = QStringView(argument)
+                                 .mid(argument.startsWith(QLatin1String("--")) ? 2 : 1)
+                                 .toString()
+                                 .section(QLatin1Char('='), 0, 0);
         const bool valueAfterEquals = argument.contains(QLatin1Char('='));
         if (option && kQtFlags.contains(name) && !valueAfterEquals) {
             continue;

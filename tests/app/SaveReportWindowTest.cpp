@@ -89,8 +89,8 @@ TEST_F(SaveWindowTest, ReportFollowsTheFlagsAndTheAOfTheCheck) {
     ASSERT_EQ(checked.size(), 34);
     EXPECT_EQ(checked[28], QByteArray("Probability of Rejecting Hypothesis - a = 0,1;\r"));
     EXPECT_EQ(reject->text(), QStringLiteral("0,9ж%d")) << "the box keeps what was typed";
-    const QByteArray verdict = testing_support::ReportProgramOutput(
-        {QStringLiteral("--verify"), PathIn("checked.ORV")});
+    const QByteArray verdict =
+        testing_support::ReportProgramOutput({QStringLiteral("--verify"), PathIn("checked.ORV")});
     EXPECT_TRUE(verdict.contains("checked.ORV: consistent")) << verdict.toStdString();
 
     Find<QCheckBox>("chbAutoCheckD")->setChecked(false);

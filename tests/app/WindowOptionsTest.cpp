@@ -212,8 +212,7 @@ TEST(WindowProgramTest, RefusedWithoutADisplayInOneLine) {
         ASSERT_TRUE(program.waitForFinished(30000)) << name;
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << name;
         EXPECT_EQ(program.exitCode(), 2) << name;
-        EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardError()), c.line + u'\n')
-            << name;
+        EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardError()), c.line + u'\n') << name;
         EXPECT_EQ(program.readAllStandardOutput(), QByteArray()) << name;
     }
 }

@@ -242,8 +242,7 @@ ORV_EXPORT(orv_chart) int orv_chart(int mode) {
     return 1;
 }
 
-// The save button, with the text of a in the input as its box holds it: 1 with the report's
-// bytes in the output, 0 before the first run.
+// The save button: 1 with the report's bytes in the output, 0 before the first run.
 ORV_EXPORT(orv_report) int orv_report() {
     Page& page = ThePage();
     const std::optional<std::string> bytes = Session().ReportBytes();
