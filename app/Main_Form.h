@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ChartMode.h"
-#include "Dialogs.h"
-#include "GraphPanel.h"
-#include "LabSession.h"
-#include "LabViewsAccess.h"
-#include "RepeatHost.h"
+#include "app/charts/GraphPanel.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/views/LabViewsAccess.h"
+#include "app/views/RepeatHost.h"
+#include "lab/session/ChartMode.h"
+#include "lab/session/LabSession.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "ErrorDisplay.h"
-#include "FontConfigWarmUp.h"
-#include "Main_Form.h"
-#include "StartHeap.h"
-#include "WindowFonts.h"
-#include "WindowLanguage.h"
-#include "WindowOptions.h"
+#include "app/Main_Form.h"
+#include "app/startup/ErrorDisplay.h"
+#include "app/startup/FontConfigWarmUp.h"
+#include "app/startup/StartHeap.h"
+#include "app/startup/WindowFonts.h"
+#include "app/startup/WindowLanguage.h"
+#include "app/startup/WindowOptions.h"
 
 #include <QLocale>
 

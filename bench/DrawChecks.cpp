@@ -6,10 +6,10 @@
 //
 //   orvenna_draw_checks [WORDS_PER_SEED]
 
-#include "BulkMt19937.h"
-#include "DrawClassifier.h"
-#include "DrawCounting.h"
-#include "SimdPath.h"
+#include "model/draws/ActiveSimdPath.h"
+#include "model/draws/BulkMt19937.h"
+#include "model/draws/DrawClassifier.h"
+#include "model/draws/DrawCounting.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // run checked three ways (the table's P0, the exact P0 and merged classes), as the lab's repeat
 // makes them for the window, the page's worker and orvenna-report --repeat.
 
-#include "LabSession.h"
-#include "RepeatedExperiment.h"
+#include "lab/session/LabSession.h"
+#include "lab/session/RepeatedExperiment.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "DrawClassifier.h"
-#include "ExperimentRun.h"
-#include "LotteryGenerator.h"
-#include "SimdPath.h"
+#include "model/draws/ActiveSimdPath.h"
+#include "model/draws/DrawClassifier.h"
+#include "model/draws/LotteryGenerator.h"
+#include "model/experiment/ExperimentRun.h"
 
 #include <benchmark/benchmark.h>
 

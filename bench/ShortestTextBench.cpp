@@ -1,4 +1,4 @@
-#include "ShortestText.h"
+#include "model/text/ShortestText.h"
 
 #include <benchmark/benchmark.h>
 

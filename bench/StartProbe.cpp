@@ -3,11 +3,11 @@
 // "painted" once it is painted, and quits: the start-up benchmark times processes of this
 // program up to those lines and to their end. The captioned window shows what any window pays for
 // loading the font database, which the bare one never does.
-#include "ErrorDisplay.h"
-#include "FontConfigWarmUp.h"
-#include "Main_Form.h"
-#include "StartHeap.h"
-#include "WindowFonts.h"
+#include "app/Main_Form.h"
+#include "app/startup/ErrorDisplay.h"
+#include "app/startup/FontConfigWarmUp.h"
+#include "app/startup/StartHeap.h"
+#include "app/startup/WindowFonts.h"
 
 #include <QChartView>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // Checking saved reports: the check of 1000 reports in memory, and one call of
 // `orvenna-report --verify` on 1000 report files, the way a teacher checks a course's reports.
 
-#include "ClassCheck.h"
-#include "LabSession.h"
+#include "lab/classcheck/ClassCheck.h"
+#include "lab/session/LabSession.h"
 
 #include <benchmark/benchmark.h>
 

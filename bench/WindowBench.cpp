@@ -1,8 +1,8 @@
-#include "ErrorDisplay.h"
-#include "LabViews.h"
-#include "Main_Form.h"
-#include "PrintedDialogs.h"
-#include "WindowFonts.h"
+#include "app/Main_Form.h"
+#include "app/dialogs/PrintedDialogs.h"
+#include "app/startup/ErrorDisplay.h"
+#include "app/startup/WindowFonts.h"
+#include "app/views/LabViews.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "LocaleSeparator.h"
+#include "cli/LocaleSeparator.h"
 
 #include <QLocale>
 #include <QString>

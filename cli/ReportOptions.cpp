@@ -1,6 +1,6 @@
-#include "ReportOptions.h"
+#include "cli/ReportOptions.h"
 
-#include "CommandValues.h"
+#include "lab/session/CommandValues.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

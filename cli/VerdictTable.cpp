@@ -1,7 +1,7 @@
-#include "VerdictTable.h"
+#include "cli/VerdictTable.h"
 
-#include "Json.h"
-#include "VerdictText.h"
+#include "cli/VerdictText.h"
+#include "lab/json/Json.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClassCheck.h"
+#include "lab/classcheck/ClassCheck.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "VerdictText.h"
+#include "cli/VerdictText.h"
 
-#include "BlankDifference.h"
-#include "CommandValues.h"
-#include "ExperimentLimits.h"
+#include "lab/session/CommandValues.h"
+#include "model/experiment/ExperimentLimits.h"
+#include "report/BlankDifference.h"
 
 namespace orvenna {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AssignmentList.h"
-#include "ClassCheck.h"
+#include "lab/classcheck/AssignmentList.h"
+#include "lab/classcheck/ClassCheck.h"
 
 #include <string>
 #include <vector>

@@ -1,18 +1,18 @@
 // orvenna-report: one run, its chi-square check and its report, as the window makes them,
 // without the window; or the check of saved reports.
 
-#include "AssignmentList.h"
-#include "ClassCheck.h"
-#include "DrawReplay.h"
-#include "LabCaptions.h"
-#include "LabSession.h"
-#include "LocaleSeparator.h"
-#include "RepeatedExperiment.h"
-#include "ReportFile.h"
-#include "ReportOptions.h"
-#include "ResultJson.h"
-#include "VerdictTable.h"
-#include "VerdictText.h"
+#include "cli/LocaleSeparator.h"
+#include "cli/ReportOptions.h"
+#include "cli/VerdictTable.h"
+#include "cli/VerdictText.h"
+#include "lab/classcheck/AssignmentList.h"
+#include "lab/classcheck/ClassCheck.h"
+#include "lab/json/ResultJson.h"
+#include "lab/session/DrawReplay.h"
+#include "lab/session/LabSession.h"
+#include "lab/session/RepeatedExperiment.h"
+#include "lab/texts/LabCaptions.h"
+#include "report/ReportFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "JsonValue.h"
+#include "fuzz/JsonValue.h"
 
 #include <cstdlib>
 

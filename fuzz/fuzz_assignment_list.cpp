@@ -3,8 +3,8 @@
 // range, N within its own when given, and a line after the header; no two entries name the same
 // file; and the entries written out again as CSV, every field quoted, read back the same.
 
-#include "AssignmentList.h"
-#include "ExperimentLimits.h"
+#include "lab/classcheck/AssignmentList.h"
+#include "model/experiment/ExperimentLimits.h"
 
 #include <cctype>
 #include <cstddef>

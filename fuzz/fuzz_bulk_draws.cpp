@@ -7,10 +7,10 @@
 // asks for single words instead of a fill, the rest is the count up to 2047), then 7 x 4 bytes of
 // distribution values (a signed 32-bit number / 2^30), then 4 bytes per draw (its low 31 bits).
 
-#include "BulkMt19937.h"
-#include "DrawClassifier.h"
-#include "DrawCounting.h"
-#include "SimdPath.h"
+#include "model/draws/ActiveSimdPath.h"
+#include "model/draws/BulkMt19937.h"
+#include "model/draws/DrawClassifier.h"
+#include "model/draws/DrawCounting.h"
 
 #include <array>
 #include <cstddef>

@@ -13,7 +13,7 @@
 //                   fraction of 1
 //   bytes 15..22    alpha
 
-#include "ChiSquareLawIn.h"
+#include "model/chisquare/ChiSquareLawIn.h"
 
 #include <cfloat>
 #include <cinttypes>

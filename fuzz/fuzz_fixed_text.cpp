@@ -6,7 +6,7 @@
 // The rule does not say how a number with more integer digits than `precision` is written, so
 // such values are skipped.
 
-#include "FixedText.h"
+#include "model/text/FixedText.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -6,7 +6,7 @@
 // those bytes are taken out. Texts without a bar are read back by splitting the table rows at
 // their bars; texts with one are read back by their lengths.
 
-#include "FormatReport.h"
+#include "report/FormatReport.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -4,13 +4,13 @@
 // - the contributions, added as R0 adds its terms, give R0 as the window shows it;
 // - the merged classes hold 0..5, each once and in order, and their counts add up to the run's.
 
-#include "ChiSquare.h"
-#include "CommandValues.h"
-#include "FixedText.h"
-#include "JsonValue.h"
-#include "LabSession.h"
-#include "ResultJson.h"
-#include "Utf8.h"
+#include "fuzz/JsonValue.h"
+#include "lab/json/ResultJson.h"
+#include "lab/session/CommandValues.h"
+#include "lab/session/LabSession.h"
+#include "model/chisquare/ChiSquare.h"
+#include "model/text/FixedText.h"
+#include "model/text/Utf8.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -11,8 +11,8 @@
 // - a byte-order mark and line ends missing at the end are all a consistent file may lack or
 //   have besides the report.
 
-#include "LabSession.h"
-#include "ReadReport.h"
+#include "lab/session/LabSession.h"
+#include "report/ReadReport.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // the message are those that a separate recogniser of the number grammar and the C library's
 // strtod call for. The first input byte picks the decimal separator, the rest is the text.
 
-#include "RejectProb.h"
+#include "model/chisquare/RejectProb.h"
 
 #include <array>
 #include <clocale>

@@ -3,8 +3,8 @@
 // and exponent of std::to_chars's shortest, and std::from_chars must read it back as the same
 // bits; NaNs and infinities must give "null" and both zeros "0".
 
-#include "ShortestText.h"
-#include "ShortestTextCheck.h"
+#include "model/text/ShortestText.h"
+#include "tests/model/text/ShortestTextCheck.h"
 
 #include <algorithm>
 #include <bit>

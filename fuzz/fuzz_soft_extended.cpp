@@ -3,7 +3,7 @@
 // double and from double and integers, of floor and abs, and the answers of the comparisons.
 // Builds only where long double is the x87 format.
 
-#include "SoftExtended.h"
+#include "model/extended/SoftExtended.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,6 +1,6 @@
-#include "CompareReport.h"
+#include "report/CompareReport.h"
 
-#include "ReadReport.h"
+#include "report/ReadReport.h"
 
 #include <algorithm>
 #include <vector>

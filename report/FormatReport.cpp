@@ -1,6 +1,6 @@
-#include "FormatReport.h"
+#include "report/FormatReport.h"
 
-#include "ReportLayout.h"
+#include "report/ReportLayout.h"
 
 #include <array>
 #include <cstddef>

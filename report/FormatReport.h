@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExperimentRun.h"
-#include "ExperimentState.h"
+#include "model/experiment/ExperimentRun.h"
+#include "model/experiment/ExperimentState.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "ReadReport.h"
+#include "report/ReadReport.h"
 
-#include "ExperimentLimits.h"
-#include "Utf8.h"
+#include "model/experiment/ExperimentLimits.h"
+#include "model/text/Utf8.h"
 
 #include <algorithm>
 #include <limits>

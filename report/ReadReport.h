@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExperimentRun.h"
-#include "ReportLayout.h"
+#include "model/experiment/ExperimentRun.h"
+#include "report/ReportLayout.h"
 
 #include <cstddef>
 #include <cstdint>

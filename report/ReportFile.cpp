@@ -1,6 +1,6 @@
-#include "ReportFile.h"
+#include "report/ReportFile.h"
 
-#include "ReadReport.h"
+#include "report/ReadReport.h"
 
 #include <QFile>
 #include <QFileInfo>

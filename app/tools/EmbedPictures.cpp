@@ -42,7 +42,7 @@ Source Read(const std::string& argument) {
 
 void Write(std::FILE* out, const std::vector<Source>& sources) {
     std::fputs("// Made by orvenna_embed_pictures from the window's PNG files; not to be edited.\n"
-               "#include \"WindowPictures.h\"\n\n"
+               "#include \"app/startup/WindowPictures.h\"\n\n"
                "namespace orvenna {\nnamespace {\n\n",
                out);
     for (std::size_t index = 0; index < sources.size(); ++index) {

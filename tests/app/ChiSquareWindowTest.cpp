@@ -1,5 +1,5 @@
-#include "HypothesisCheck.h"
-#include "WindowFixture.h"
+#include "model/chisquare/HypothesisCheck.h"
+#include "tests/app/WindowFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "CaptionFit.h"
-#include "ErrorDisplay.h"
-#include "ExperimentRun.h"
-#include "TextFit.h"
-#include "WindowFixture.h"
+#include "app/controls/CaptionFit.h"
+#include "app/controls/TextFit.h"
+#include "app/startup/ErrorDisplay.h"
+#include "model/experiment/ExperimentRun.h"
+#include "tests/app/WindowFixture.h"
 
 #include <QCategoryAxis>
 #include <QChart>

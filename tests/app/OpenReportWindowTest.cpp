@@ -1,9 +1,9 @@
 // Opening saved reports in the window: the round trip through a file, edited files, files
 // that are no report, and the three ways in (Ctrl+O, a dropped file, the open call itself).
 
-#include "LabSession.h"
-#include "ReportDialogs.h"
-#include "WindowFixture.h"
+#include "app/dialogs/ReportDialogs.h"
+#include "lab/session/LabSession.h"
+#include "tests/app/WindowFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>

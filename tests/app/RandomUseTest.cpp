@@ -1,5 +1,5 @@
-#include "ExperimentRun.h"
-#include "WindowFixture.h"
+#include "model/experiment/ExperimentRun.h"
+#include "tests/app/WindowFixture.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Dialogs.h"
-#include "Main_Form.h"
+#include "app/Main_Form.h"
+#include "app/dialogs/Dialogs.h"
 
 #include <QList>
 #include <QStringList>

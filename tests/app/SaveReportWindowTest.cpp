@@ -1,7 +1,7 @@
-#include "HypothesisCheck.h"
-#include "LabSession.h"
-#include "ReportProgram.h"
-#include "WindowFixture.h"
+#include "lab/session/LabSession.h"
+#include "model/chisquare/HypothesisCheck.h"
+#include "tests/app/ReportProgram.h"
+#include "tests/app/WindowFixture.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "GridCells.h"
-#include "Main_Form.h"
-#include "RecordingDialogs.h"
-#include "ShownText.h"
-#include "WindowLanguage.h"
+#include "app/Main_Form.h"
+#include "app/controls/GridCells.h"
+#include "app/controls/ShownText.h"
+#include "app/startup/WindowLanguage.h"
+#include "tests/app/RecordingDialogs.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,7 +1,7 @@
-#include "ErrorDisplay.h"
-#include "WindowFixture.h"
-#include "WindowFonts.h"
-#include "WindowLanguage.h"
+#include "app/startup/ErrorDisplay.h"
+#include "app/startup/WindowFonts.h"
+#include "app/startup/WindowLanguage.h"
+#include "tests/app/WindowFixture.h"
 
 #include <gtest/gtest.h>
 

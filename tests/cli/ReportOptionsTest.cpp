@@ -1,6 +1,6 @@
-#include "ReportOptions.h"
+#include "cli/ReportOptions.h"
 
-#include "BadArguments.h"
+#include "tests/cli/BadArguments.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Runs the built orvenna-report as a separate process and looks at its exit status, its two
 // output streams and the files it leaves behind.
 
-#include "BadArguments.h"
-#include "JsonValue.h"
-#include "LabSession.h"
-#include "ReportOptions.h"
+#include "cli/ReportOptions.h"
+#include "fuzz/JsonValue.h"
+#include "lab/session/LabSession.h"
+#include "tests/cli/BadArguments.h"
 
-#include "ReportTestSupport.h"
+#include "tests/report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // One whole window session for memory checkers: start, run, check, save, close.
-#include "ErrorDisplay.h"
-#include "Main_Form.h"
-#include "RecordingDialogs.h"
-#include "WindowFonts.h"
+#include "app/Main_Form.h"
+#include "app/startup/ErrorDisplay.h"
+#include "app/startup/WindowFonts.h"
+#include "tests/app/RecordingDialogs.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "FormatReport.h"
+#include "report/FormatReport.h"
 
-#include "ReportTestSupport.h"
+#include "tests/report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ReadReport.h"
+#include "report/ReadReport.h"
 
-#include "ReportTestSupport.h"
+#include "tests/report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

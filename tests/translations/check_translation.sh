@@ -2,7 +2,7 @@
 # Fails when a text the user reads is not translated: the translation file is made again from
 # the sources, as `--target update_translations` would make it, and must come out unchanged
 # (no text missing, none left over) and hold no unfinished translation.
-#   check_translation.sh LUPDATE TS_FILE SOURCE...
+#   check_translation.sh LUPDATE TS_FILE [-IINCLUDE_DIR] SOURCE...
 set -euo pipefail
 lupdate="$1"
 ts="$2"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Translatable.h"
+#include "model/text/Translatable.h"
 
 #include <array>
 #include <string_view>

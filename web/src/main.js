@@ -1,15 +1,15 @@
 // The page's window: like the desktop window's TMainForm it reads its controls, calls the core
 // and writes the texts back; each user action is one handler that runs to its end.
 
-import { Chart } from './chart.js';
-import { Controls } from './controls.js';
+import { Chart } from './charts/chart.js';
+import { Controls } from './controls/controls.js';
 import { OrvennaCore } from './core.js';
 import { coreBytes } from './corebytes.js';
-import { MessageBox } from './dialogs.js';
-import { readChosenFile } from './chosenfile.js';
-import { saveReport } from './download.js';
-import { LabViews } from './views.js';
-import { fitInWindowLayout, prepareMeasure } from './fit.js';
+import { MessageBox } from './controls/dialogs.js';
+import { readChosenFile } from './controls/chosenfile.js';
+import { saveReport } from './controls/download.js';
+import { LabViews } from './views/labviews.js';
+import { fitInWindowLayout, prepareMeasure } from './controls/fit.js';
 import { chosenLanguage, PageLanguage } from './language.js';
 import { shown, useLanguage } from './texts.js';
 

@@ -3,7 +3,7 @@
 // the result at the end; the page cancels it by ending it.
 
 import { OrvennaCore } from './core.js';
-import { RepeatJob } from './repeatjob.js';
+import { RepeatJob } from './views/repeatjob.js';
 
 // Long enough to cost the repeat nothing, short enough for the progress bar to move smoothly.
 const SLICE_MS = 50;

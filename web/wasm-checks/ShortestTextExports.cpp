@@ -2,7 +2,7 @@
 // JavaScript's own: orv_shortest_text(x) writes the text of x and returns where it starts,
 // orv_text_size() says how many bytes it has.
 
-#include "ShortestText.h"
+#include "model/text/ShortestText.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // chi_square_bits.mjs. Doubles cross as their 64 bits (a JavaScript BigInt), so that
 // not even a NaN's payload depends on the engine.
 
-#include "ChiSquareLaw.h"
+#include "model/chisquare/ChiSquareLaw.h"
 
 #include <cstdint>
 #include <cstring>

@@ -12,8 +12,8 @@ mkdir -p "$out"
 clang++ --target=wasm32-wasi --sysroot=/usr -std=c++20 -O2 \
   -ffp-contract=off -fno-fast-math -fno-exceptions -fno-rtti \
   -Wall -Wextra -Wpedantic -Werror \
-  -I"$root/model" -mexec-model=reactor -Wl,--gc-sections \
-  "$here/ChiSquareLawExports.cpp" "$root/model/ChiSquareLaw.cpp" "$root/model/SoftExtended.cpp" \
+  -I"$root" -mexec-model=reactor -Wl,--gc-sections \
+  "$here/ChiSquareLawExports.cpp" "$root/model/chisquare/ChiSquareLaw.cpp" "$root/model/extended/SoftExtended.cpp" \
   -o "$out/chi_square_law.wasm"
 
 node "$here/chi_square_bits.mjs" "$out/chi_square_law.wasm" "$root/tests/model/fixtures/chi_square_bits.tsv"

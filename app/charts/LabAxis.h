@@ -1,0 +1,17 @@
+#pragma once
+
+#include "lab/session/ChartDrawing.h"
+
+class QCategoryAxis;
+class QValueAxis;
+
+namespace orvenna {
+
+// Qt's axes set to the lab's own: x from low to high with one tick per label (whole numbers,
+// as Qt writes them too), y with each of the lab's labels at its own tick, in the window's
+// decimal separator.
+void SetLabAxes(QValueAxis* x, QCategoryAxis* y, const ChartAxis& labX, const ChartAxis& labY);
+// An axis with each of the lab's labels at its own tick, spread evenly from low to high.
+void SetLabAxis(QCategoryAxis* axis, const ChartAxis& lab);
+
+} // namespace orvenna

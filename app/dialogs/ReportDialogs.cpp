@@ -1,0 +1,97 @@
+#include "app/dialogs/ReportDialogs.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+
+namespace orvenna {
+
+QString ReportFolder() {
+    const QDir home = QDir::home();
+    return home.exists(QStringLiteral("Saved")) ? home.filePath(QStringLiteral("Saved"))
+                                                : home.path();
+}
+
+ReportDialogs::ReportDialogs(QWidget* window) : window_(window) {}
+
+void ReportDialogs::ShowMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                    window_);
+    box.exec();
+}
+
+QFileDialog* ReportDialogs::NewReportDialog(const QString& name, QFileDialog::AcceptMode acceptMode,
+                                            QFileDialog::FileMode fileMode) {
+    auto* dialog = new QFileDialog(window_);
+    dialog->setObjectName(name);
+    dialog->setAcceptMode(acceptMode);
+    dialog->setFileMode(fileMode);
+    dialog->setNameFilter(QStringLiteral("Orvenna (*.ORV)"));
+    dialog->setDirectory(ReportFolder());
+    return dialog;
+}
+
+QString ReportDialogs::AskReportSaveName() {
+    if (saveDialog_ == nullptr) {
+        saveDialog_ = NewReportDialog(QStringLiteral("SaveDialog"), QFileDialog::AcceptSave,
+                                      QFileDialog::AnyFile);
+    } else if (!lastSavedName_.isEmpty()) {
+        saveDialog_->selectFile(lastSavedName_);
+    }
+    if (saveDialog_->exec() != QDialog::Accepted || saveDialog_->selectedFiles().isEmpty()) {
+        return {};
+    }
+    lastSavedName_ = saveDialog_->selectedFiles().constFirst();
+    return lastSavedName_;
+}
+
+QString ReportDialogs::AskReportOpenName() {
+    if (openDialog_ == nullptr) {
+        openDialog_ = NewReportDialog(QStringLiteral("OpenDialog"), QFileDialog::AcceptOpen,
+                                      QFileDialog::ExistingFile);
+    }
+    if (saveDialog_ != nullptr) {
+        openDialog_->setDirectory(saveDialog_->directory());
+    }
+    if (openDialog_->exec() != QDialog::Accepted || openDialog_->selectedFiles().isEmpty()) {
+        return {};
+    }
+    return openDialog_->selectedFiles().constFirst();
+}
+
+QString ReportDialogs::AskPictureSaveName(PictureKind kind) {
+    // Pictures start where reports do.
+    const QString filter =
+        kind == PictureKind::Png ? QStringLiteral("PNG (*.png)") : QStringLiteral("SVG (*.svg)");
+    return QFileDialog::getSaveFileName(
+        window_, QCoreApplication::translate("ReportDialogs", "Сохранить график"), ReportFolder(),
+        filter);
+}
+
+// A class's reports may come from any system, whose names' letter case differs.
+QStringList ReportDialogs::AskReportOpenNames() {
+    return QFileDialog::getOpenFileNames(
+        window_, QCoreApplication::translate("ReportDialogs", "Выбрать отчёты"), ReportFolder(),
+        QStringLiteral("Orvenna (*.ORV *.orv)"));
+}
+
+QString ReportDialogs::AskReportFolderName() {
+    return QFileDialog::getExistingDirectory(
+        window_, QCoreApplication::translate("ReportDialogs", "Выбрать папку с отчётами"),
+        ReportFolder());
+}
+
+QString ReportDialogs::AskAssignmentListName() {
+    return QFileDialog::getOpenFileName(
+        window_, QCoreApplication::translate("ReportDialogs", "Список заданий"), ReportFolder(),
+        QStringLiteral("CSV (*.csv *.CSV)"));
+}
+
+QString ReportDialogs::AskTableSaveName() {
+    return QFileDialog::getSaveFileName(
+        window_, QCoreApplication::translate("ReportDialogs", "Экспорт в CSV"), ReportFolder(),
+        QStringLiteral("CSV (*.csv)"));
+}
+
+} // namespace orvenna

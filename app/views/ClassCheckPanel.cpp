@@ -1,0 +1,144 @@
+#include "app/views/ClassCheckPanel.h"
+
+#include "app/controls/ShownText.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/views/ClassFiles.h"
+#include "app/views/ClassTable.h"
+#include "app/views/PanelParts.h"
+#include "lab/classcheck/ClassCheckTexts.h"
+#include "lab/texts/OpeningMessages.h"
+#include "report/ReportFile.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <variant>
+
+namespace orvenna {
+namespace {
+
+QPushButton* NewButton(QWidget* parent, const QString& objectName, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    return button;
+}
+
+} // namespace
+
+QString ClassCheckTitle() {
+    return ClassCheckPanel::tr("Проверка отчётов");
+}
+
+ClassCheckPanel::ClassCheckPanel(ClassCheckHost host, QWidget* parent)
+    : QWidget(parent), host_(std::move(host)), table_(NewClassTable(this)),
+      list_(NewPanelText(this, QStringLiteral("labClassList"))),
+      summary_(NewPanelText(this, QStringLiteral("labClassSummary"))) {
+    auto* reports = NewButton(this, QStringLiteral("btnClassReports"), tr("Выбрать отчёты..."));
+    auto* folder = NewButton(this, QStringLiteral("btnClassFolder"), tr("Выбрать папку..."));
+    auto* list = NewButton(this, QStringLiteral("btnClassList"), tr("Список заданий..."));
+    auto* exported = NewButton(this, QStringLiteral("btnClassExport"), tr("Экспорт в CSV..."));
+    table_->setAccessibleName(ClassCheckTitle());
+    list_->setAccessibleName(tr("Список заданий"));
+    summary_->setAccessibleName(tr("Итог проверки"));
+    list_->setText(tr("Список заданий не выбран."));
+    table_->setMinimumHeight(240);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {reports, folder, list, exported}) {
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(list_);
+    layout->addWidget(table_, 1);
+    layout->addWidget(summary_);
+
+    connect(reports, &QPushButton::clicked, this, &ClassCheckPanel::ChooseReports);
+    connect(folder, &QPushButton::clicked, this, &ClassCheckPanel::ChooseFolder);
+    connect(list, &QPushButton::clicked, this, &ClassCheckPanel::ChooseList);
+    connect(exported, &QPushButton::clicked, this, &ClassCheckPanel::Export);
+    // A double click and Enter both activate a row.
+    connect(table_, &QTableWidget::activated, this, &ClassCheckPanel::OpenRow);
+}
+
+void ClassCheckPanel::ChooseReports() {
+    const QStringList paths = host_.dialogs().AskReportOpenNames();
+    if (!paths.isEmpty()) {
+        TakeReports(paths);
+    }
+}
+
+void ClassCheckPanel::ChooseFolder() {
+    const QString folder = host_.dialogs().AskReportFolderName();
+    if (!folder.isEmpty()) {
+        TakeReports(ReportsInFolder(folder));
+    }
+}
+
+void ClassCheckPanel::TakeReports(const QStringList& paths) {
+    paths_ = paths;
+    handedIn_ = HandInFiles(paths);
+    Recheck();
+}
+
+void ClassCheckPanel::ChooseList() {
+    const QString path = host_.dialogs().AskAssignmentListName();
+    if (path.isEmpty()) {
+        return;
+    }
+    // A list that cannot be used leaves the class checked without one, and says why.
+    assignments_.reset();
+    const std::string fileName = QFileInfo(path).fileName().toStdString();
+    const auto read = ReadFileUpTo(path, kMaxAssignmentListBytes);
+    if (const auto* error = std::get_if<FileReadError>(&read)) {
+        list_->setText(Shown(UnreadableFileMessage(fileName, error->message.toStdString())));
+    } else {
+        auto list = ReadAssignmentList(std::get<std::string>(read));
+        if (const auto* refused = std::get_if<AssignmentListError>(&list)) {
+            list_->setText(Shown(AssignmentListMessage(fileName, *refused)));
+        } else {
+            assignments_ = std::move(std::get<std::vector<Assignment>>(list));
+            list_->setText(tr("Список заданий: %1").arg(QFileInfo(path).fileName()));
+        }
+    }
+    Recheck();
+}
+
+void ClassCheckPanel::Recheck() {
+    if (handedIn_.empty() && !assignments_) {
+        table_->setRowCount(0);
+        summary_->clear();
+        return;
+    }
+    const ClassCheck check = CheckClass(handedIn_, assignments_);
+    FillClassTable(table_, check, paths_);
+    summary_->setText(Shown(ClassSummaryText(check.summary)));
+}
+
+void ClassCheckPanel::Export() {
+    if (table_->rowCount() == 0) {
+        return;
+    }
+    const QString path = host_.dialogs().AskTableSaveName();
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!WriteReportFile(path, ClassTableCsv(ShownClassTable(table_)))) {
+        host_.dialogs().ShowMessage(tr("Не удалось записать файл %1.").arg(path));
+    }
+}
+
+void ClassCheckPanel::OpenRow(const QModelIndex& index) {
+    const QTableWidgetItem* file = table_->item(index.row(), 0);
+    const QString path = file != nullptr ? file->data(kReportPathRole).toString() : QString();
+    if (!path.isEmpty()) {
+        host_.openReport(path);
+    }
+}
+
+} // namespace orvenna

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/views/ClassCheckPanel.h"
+
+#include <QWidget>
+
+class QTabWidget;
+
+namespace orvenna {
+
+class ConvergencePanel;
+class DetailsPanel;
+class LabSession;
+class RepeatHost;
+class RepeatPanel;
+class ReplayPanel;
+
+// The lab's second window, beside the main one whose layout it leaves as it is: the check in
+// detail, the repeated experiment, the convergence within a run, the draws one at a time, the
+// check of a class's reports and the help, each on a tab of its own.
+class LabViews : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Tab { Details, Repeat, Convergence, Replay, Classes, Help };
+
+    LabViews(RepeatHost& host, ClassCheckHost classHost, QWidget* parent = nullptr);
+
+    // Shows the window, raised, at the tab.
+    void Open(Tab tab);
+    // The views follow every run, check and opened report of the session.
+    void Follow(const LabSession& session);
+    // A repeat under way is given up; the main window's session stays as it was.
+    void CancelRepeat();
+
+private:
+    QTabWidget* tabs_;
+    DetailsPanel* details_;
+    RepeatPanel* repeat_;
+    ConvergencePanel* convergence_;
+    ReplayPanel* replay_;
+    ClassCheckPanel* classes_;
+    QWidget* help_;
+};
+
+} // namespace orvenna

@@ -1,0 +1,174 @@
+#include "app/views/RepeatPanel.h"
+
+#include "app/charts/DensityChartView.h"
+#include "app/controls/ShownText.h"
+#include "app/views/BackgroundRepeat.h"
+#include "app/views/PanelParts.h"
+#include "app/views/RepeatHost.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace orvenna {
+namespace {
+
+// Often enough for the bar to move smoothly, seldom enough to cost the window nothing.
+constexpr int kPollMs = 50;
+constexpr int kRateCount = 3;
+const QColor kMarked(0xFF, 0, 0);
+
+} // namespace
+
+RepeatPanel::RepeatPanel(RepeatHost& host, QWidget* parent)
+    : QWidget(parent), host_(host), poll_(new QTimer(this)), count_(new QLineEdit(this)),
+      start_(new QPushButton(Shown(RepeatStartCaption()), this)),
+      cancel_(new QPushButton(Shown(RepeatCancelCaption()), this)),
+      progress_(new QProgressBar(this)),
+      status_(NewPanelText(this, QStringLiteral("labRepeatStatus"))),
+      heading_(NewPanelText(this, QStringLiteral("labRepeatHeading"))),
+      findings_(NewPanelText(this, QStringLiteral("labRepeatFindings"))),
+      reason_(new QPushButton(Shown(ReasonLinkCaption()), this)),
+      chart_(new DensityChartView(this)) {
+    auto* label = new QLabel(Shown(RepeatCountCaption()), this);
+    label->setBuddy(count_);
+    count_->setObjectName(QStringLiteral("edRepeatCount"));
+    count_->setAccessibleName(label->text());
+    count_->setText(QStringLiteral("100"));
+    count_->setMaxLength(6);
+    start_->setObjectName(QStringLiteral("btnRepeatStart"));
+    cancel_->setObjectName(QStringLiteral("btnRepeatCancel"));
+    progress_->setObjectName(QStringLiteral("pbRepeat"));
+    progress_->setAccessibleName(Shown(RepeatTitle()));
+    reason_->setObjectName(QStringLiteral("btnRepeatReason"));
+    chart_->setObjectName(QStringLiteral("chartRepeat"));
+    chart_->setAccessibleName(Shown(RepeatTitle()));
+    chart_->setMinimumHeight(300);
+    status_->setText(Shown(NoRepeatYet()));
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(label);
+    controls->addWidget(count_);
+    controls->addWidget(start_);
+    controls->addWidget(cancel_);
+    controls->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(progress_);
+    layout->addWidget(status_);
+    layout->addWidget(heading_);
+    for (int i = 0; i < kRateCount; ++i) {
+        QLabel* rate = NewPanelText(this, QStringLiteral("labRepeatRate%1").arg(i));
+        rates_.push_back(rate);
+        layout->addWidget(rate);
+    }
+    layout->addWidget(findings_);
+    layout->addWidget(reason_, 0, Qt::AlignLeft);
+    layout->addWidget(chart_);
+    layout->addStretch();
+
+    connect(start_, &QPushButton::clicked, this, &RepeatPanel::Start);
+    connect(count_, &QLineEdit::returnPressed, this, &RepeatPanel::Start);
+    connect(cancel_, &QPushButton::clicked, this, &RepeatPanel::Cancel);
+    connect(reason_, &QPushButton::clicked, this, &RepeatPanel::reasonAsked);
+    connect(poll_, &QTimer::timeout, this, &RepeatPanel::Poll);
+    poll_->setInterval(kPollMs);
+    ShowRunning(false);
+    for (QWidget* part : {static_cast<QWidget*>(heading_), static_cast<QWidget*>(findings_),
+                          static_cast<QWidget*>(reason_), static_cast<QWidget*>(chart_)}) {
+        part->hide();
+    }
+    for (QLabel* rate : rates_) {
+        rate->hide();
+    }
+}
+
+RepeatPanel::~RepeatPanel() = default;
+
+void RepeatPanel::Start() {
+    if (running_) {
+        return;
+    }
+    const std::optional<std::int32_t> runs = ReadRepeatCount(count_->text().toStdString());
+    if (!runs) {
+        host_.ShowMessage(Shown(RepeatCountRefused()));
+        count_->setFocus();
+        count_->selectAll();
+        return;
+    }
+    running_ = std::make_unique<BackgroundRepeat>(host_.Session(), host_.RequestOf(*runs));
+    ShowRunning(true);
+    poll_->start();
+    Poll();
+}
+
+void RepeatPanel::Cancel() {
+    if (!running_) {
+        return;
+    }
+    poll_->stop();
+    running_.reset();
+    ShowRunning(false);
+}
+
+void RepeatPanel::Poll() {
+    if (!running_) {
+        return;
+    }
+    progress_->setMaximum(running_->Total());
+    progress_->setValue(running_->Done());
+    const QString text = Shown(RepeatProgress(running_->Done(), running_->Total()));
+    progress_->setFormat(text);
+    progress_->setAccessibleDescription(text);
+    if (!running_->Finished()) {
+        return;
+    }
+    poll_->stop();
+    const std::unique_ptr<BackgroundRepeat> finished = std::move(running_);
+    const RepeatedExperiment& repeat = finished->Result();
+    ShowRunning(false);
+    Show(ViewOf(repeat.Summary(), repeat.Finished().Separator()));
+    host_.TakeRepeat(repeat.Finished());
+}
+
+void RepeatPanel::ShowRunning(bool running) {
+    progress_->setVisible(running);
+    start_->setEnabled(!running);
+    count_->setReadOnly(running);
+    cancel_->setEnabled(running);
+    if (running) {
+        cancel_->setFocus();
+    } else if (cancel_->hasFocus()) {
+        start_->setFocus();
+    }
+}
+
+void RepeatPanel::Show(const RepeatView& view) {
+    status_->hide();
+    heading_->setText(Shown(view.heading));
+    for (std::size_t i = 0; i < rates_.size() && i < view.rates.size(); ++i) {
+        QLabel* rate = rates_[i];
+        rate->setText(Shown(view.rates[i].text));
+        QFont font = rate->font();
+        font.setBold(view.rates[i].marked);
+        rate->setFont(font);
+        QPalette palette = rate->palette();
+        palette.setColor(QPalette::WindowText, view.rates[i].marked
+                                                   ? kMarked
+                                                   : this->palette().color(QPalette::WindowText));
+        rate->setPalette(palette);
+        rate->show();
+    }
+    findings_->setText(Paragraphs(view.findings));
+    findings_->setVisible(!view.findings.empty());
+    reason_->setVisible(view.reasonShown);
+    heading_->show();
+    chart_->Show(view.chart.density, view.chart.bars);
+    chart_->show();
+}
+
+} // namespace orvenna

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "lab/views/ConvergenceView.h"
+#include "lab/views/RepeatView.h"
+#include "lab/views/ReplayView.h"
+
+#include <optional>
+#include <string>
+
+namespace orvenna {
+
+// The views of the law at work as the page shows them, in the manner of DetailsJson: texts as
+// WriteText gives them, charts as points and axes, colours as [red, green, blue].
+
+// "title", the controls' captions ("countLabel", "start", "cancel", "reasonLink"), "status"
+// (what it says before a repeat) and "repeat": null, or the "heading", the "rates" ("text",
+// "marked"), the "findings", "reasonShown" and the "chart" ("title", "bars" as [low, high,
+// height], "curve", "beyond", "critical", "x", "y").
+std::string RepeatViewJson(const std::optional<RepeatView>& view);
+
+// "title", "status" and "convergence": null, or the "heading", the charts "frequencies" and
+// "deviation" ("title", "lines" with "name", "points", "dashed", "colour"; "x", "y") and the
+// "table".
+std::string ConvergenceViewJson(const std::optional<ConvergenceView>& view);
+
+// "title", the captions ("step", "play", "pause", "restart", "speed"), the "speeds" ("caption",
+// "intervalMs", "drawsPerTick"), "defaultSpeed", "status" and "replay": null, or the "status",
+// "progress", "counts" table, "finished" and the "chart" ("title", "staircase", "path",
+// "value" or null, "x", "y").
+std::string ReplayViewJson(const std::optional<ReplayView>& view);
+
+// A repeat's progress, {"done", "total", "text"}.
+std::string RepeatProgressJson(std::int32_t done, std::int32_t total);
+
+} // namespace orvenna

@@ -1,0 +1,139 @@
+#include "lab/session/CheckDetails.h"
+
+#include "model/chisquare/ChiSquare.h"
+#include "model/chisquare/ChiSquareLaw.h"
+#include "model/draws/DrawClassifier.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvenna {
+namespace {
+
+// A draw is one of the 2^31 values 0..2^31-1, reduced to r = v mod 100001: every r below the
+// remainder of 2^31 by 100001 comes once more often than the others.
+constexpr std::int64_t kDraws = std::int64_t(1) << 31;
+constexpr std::int64_t kFullCycles = kDraws / kGridSize;
+constexpr std::int64_t kRemainder = kDraws % kGridSize;
+
+// How many 31-bit draws give an r in [low, high).
+std::int64_t DrawsIn(std::int64_t low, std::int64_t high) {
+    const std::int64_t inLastCycle = std::max<std::int64_t>(0, std::min(high, kRemainder) - low);
+    return kFullCycles * (high - low) + inLastCycle;
+}
+
+// The term of R0 as a double that, added to the running sum as R0 adds its terms, gives the
+// same next sum: the term rounded to double nearly always does, and where rounding twice
+// (term to double, sum to double) comes out one unit away, a neighbour does. Where both
+// roundings meet a tie none can, and the sum stays a unit in the last place away: far below
+// the ten digits R0 is shown with.
+double ContributionAddingAsR0(double sum, Extended term) {
+    const double next = ToDouble(sum + term);
+    const double rounded = ToDouble(term);
+    for (const double candidate :
+         {rounded, std::nextafter(rounded, 0.0), std::nextafter(rounded, HUGE_VAL)}) {
+        if (ToDouble(sum + static_cast<Extended>(candidate)) == next) {
+            return candidate;
+        }
+    }
+    return rounded;
+}
+
+// While the highest class expects fewer than 5 and more than one class is left, it goes into
+// the one below; then the same from the lowest class up.
+std::vector<MergedClass> MergeSparseClasses(const std::array<std::int32_t, kValueCount>& counts,
+                                            const std::array<Extended, kValueCount>& expected,
+                                            std::vector<Extended>& sums) {
+    std::vector<MergedClass> classes;
+    sums.clear();
+    for (int y = 0; y < kValueCount; ++y) {
+        classes.push_back({{y}, counts[static_cast<std::size_t>(y)], 0});
+        sums.push_back(expected[static_cast<std::size_t>(y)]);
+    }
+    const auto mergeInto = [&](std::size_t from, std::size_t into) {
+        MergedClass& target = classes[into];
+        const MergedClass& source = classes[from];
+        target.observed += source.observed;
+        target.values.insert(from < into ? target.values.begin() : target.values.end(),
+                             source.values.begin(), source.values.end());
+        sums[into] = sums[into] + sums[from];
+        classes.erase(classes.begin() + static_cast<std::ptrdiff_t>(from));
+        sums.erase(sums.begin() + static_cast<std::ptrdiff_t>(from));
+    };
+    while (classes.size() > 1 && sums.back() < kSmallExpectedCount) {
+        mergeInto(classes.size() - 1, classes.size() - 2);
+    }
+    while (classes.size() > 1 && sums.front() < kSmallExpectedCount) {
+        mergeInto(0, 1);
+    }
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        classes[i].expected = ToDouble(sums[i]);
+    }
+    return classes;
+}
+
+} // namespace
+
+CheckDetails DetailsOf(const ExperimentState& state, const AbsFreq& counts,
+                       const CheckOutcome& check) {
+    CheckDetails details;
+    const Extended n = state.TestCount;
+    const std::array<Extended, kValueCount> terms = ChiSquareTerms(state);
+    const std::array<std::uint32_t, kIntervalCount> thresholds =
+        DrawClassifier(state.DistrTheor).Thresholds();
+    std::array<Extended, kValueCount> expected{};
+    Extended expectedTotal = 0;
+    double runningSum = 0;
+    for (std::size_t i = 0; i < details.classes.size(); ++i) {
+        ClassDetail& detail = details.classes[i];
+        expected[i] = n * state.ProbTheor[i];
+        expectedTotal = expectedTotal + expected[i];
+        detail.y = static_cast<int>(i);
+        detail.observed = counts[i];
+        detail.expected = ToDouble(expected[i]);
+        detail.deviation = ToDouble(static_cast<Extended>(counts[i]) - expected[i]);
+        detail.contribution = ContributionAddingAsR0(runningSum, terms[i]);
+        runningSum = ToDouble(runningSum + terms[i]);
+        detail.sparse = detail.expected < kSmallExpectedCount;
+        if (detail.sparse) {
+            details.sparse.push_back(detail.y);
+        }
+        detail.probability = state.ProbTheor[i];
+        // Class i holds the r from thresholds[i] up to the next threshold; the values are
+        // whole numbers below 2^31, so the share is exact as a double.
+        const std::int64_t draws = DrawsIn(thresholds[i], thresholds[i + 1]);
+        detail.gridProbability = static_cast<double>(draws) / static_cast<double>(kDraws);
+    }
+    details.expectedTotal = ToDouble(expectedTotal);
+    details.r0 = state.ChiR0;
+    details.p0Table = state.ProbP0;
+    details.p0Exact = ChiSquareSurvival(details.r, details.r0);
+    details.a = check.a;
+    details.aRefused = !check.message.empty();
+    details.accepted = check.accepted;
+    for (std::size_t level = 0; level < kCriticalLevels.size(); ++level) {
+        details.critical[level] = ChiSquareCritical(details.r, kCriticalLevels[level]);
+    }
+    details.criticalAtA = ChiSquareCritical(details.r, check.a);
+
+    std::vector<Extended> sums;
+    std::vector<MergedClass> classes = MergeSparseClasses(counts, expected, sums);
+    if (classes.size() >= 2) {
+        MergedTest test;
+        Extended r0 = 0;
+        for (std::size_t i = 0; i < classes.size(); ++i) {
+            const Extended deviation = static_cast<Extended>(classes[i].observed) - sums[i];
+            r0 = r0 + deviation * deviation / sums[i];
+        }
+        test.r0 = ToDouble(r0);
+        test.r = static_cast<int>(classes.size()) - 1;
+        test.p0 = ChiSquareSurvival(test.r, test.r0);
+        // As the window's check: the hypothesis needs a probability strictly above a.
+        test.accepted = test.p0 > check.a;
+        test.classes = std::move(classes);
+        details.merged = std::move(test);
+    }
+    return details;
+}
+
+} // namespace orvenna

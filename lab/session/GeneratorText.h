@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/draws/BulkMt19937.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvenna {
+
+// The generator's place as text, to be carried to another instance of the core (the page's
+// worker) and back: its 624 words and the index of the next, in decimal, separated by blanks.
+std::string GeneratorText(const BulkMt19937::SavedState& saved);
+// Exactly 625 whole numbers that fit in 32 bits, and nothing else; none otherwise.
+std::optional<BulkMt19937::SavedState> ReadGeneratorText(std::string_view text);
+
+} // namespace orvenna

@@ -1,0 +1,104 @@
+// A repeat of the experiment away from the page's session: in a worker made from the script
+// built into the page, on its own instance of the page's compiled core, or where the browser
+// has no worker, in short slices on the page's thread with the page's other work between them.
+// Either way the page's own session is not touched until it takes the last run in.
+
+import { OrvennaCore } from '../core.js';
+import { RepeatJob } from './repeatjob.js';
+
+// Short enough that a click or a key waits for no more than this, long enough that the runs
+// take little longer than in a worker.
+const PAGE_SLICE_MS = 8;
+
+let workerAddress = null;
+
+// The worker's script, kept in the page as text, made into an address once.
+function workerScript(document) {
+  if (workerAddress === null) {
+    const source = document.getElementById('orvenna-worker').textContent;
+    workerAddress = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
+  }
+  return workerAddress;
+}
+
+function inWorker(address, module, request, onProgress, onFailure) {
+  const worker = new Worker(address);
+  let heard = false;
+  const result = new Promise((resolve, reject) => {
+    worker.addEventListener('message', ({ data }) => {
+      heard = true;
+      if (data.progress) {
+        onProgress(data.progress);
+        return;
+      }
+      worker.terminate();
+      if (data.result) {
+        resolve(data.result);
+      } else {
+        reject(new Error(data.error));
+      }
+    });
+    // A worker that cannot even start (a browser that refuses its script) leaves the repeat to
+    // the page's thread.
+    worker.addEventListener('error', (event) => {
+      event.preventDefault();
+      worker.terminate();
+      if (heard) {
+        reject(new Error(event.message));
+      } else {
+        resolve(onFailure());
+      }
+    });
+  });
+  // The compiled module goes across as it is: the worker needs no second compile.
+  try {
+    worker.postMessage({ module, request });
+  } catch (error) {
+    worker.terminate();
+    throw error;
+  }
+  return { result, cancel: () => worker.terminate() };
+}
+
+function onPageThread(module, request, onProgress) {
+  let cancelled = false;
+  const result = (async () => {
+    const core = new OrvennaCore(module, await OrvennaCore.instantiate(module));
+    const job = new RepeatJob(core, request, performance);
+    while (!cancelled) {
+      const { finished, progress } = job.slice(PAGE_SLICE_MS);
+      onProgress(progress);
+      if (finished) {
+        return job.result();
+      }
+      await new Promise((resolve) => {
+        setTimeout(resolve, 0);
+      });
+    }
+    return null;
+  })();
+  return { result, cancel: () => { cancelled = true; } };
+}
+
+// Starts the repeat; `result` gives the finished repeat's view and where its last run began.
+// `cancel` stops it: what a cancelled repeat leaves, if anything, is of no use.
+export function startRepeat(document, module, request, onProgress) {
+  let fallback = null;
+  let started = null;
+  try {
+    started = inWorker(workerScript(document), module, request, onProgress, () => {
+      fallback = onPageThread(module, request, onProgress);
+      return fallback.result;
+    });
+  } catch {
+    // No worker at all, or none that takes the compiled module.
+    return onPageThread(module, request, onProgress);
+  }
+  return {
+    result: started.result,
+    cancel: () => {
+      started.cancel();
+      fallback?.cancel();
+    },
+  };
+}

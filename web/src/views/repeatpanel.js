@@ -1,0 +1,157 @@
+// The tab "the experiment repeated": K runs at the page's M and N away from the page's session,
+// their progress, and how often each test rejected the true hypothesis, with the histogram of
+// R0 under the density it should follow. The page then shows the K-th run as its press would.
+
+import { startRepeat } from './background.js';
+import { DensityChart } from '../charts/density.js';
+import { shown } from '../texts.js';
+import { fillParagraphs } from './viewparts.js';
+
+export class RepeatPanel {
+  // `host` is the page's window: what a repeat is asked for, its messages, and the last run
+  // taken in.
+  constructor(document, core, host) {
+    this.document = document;
+    this.core = core;
+    this.host = host;
+    const byId = (id) => document.getElementById(id);
+    this.countLabel = byId('labRepeatCount');
+    this.count = byId('edRepeatCount');
+    this.start = byId('btnRepeatStart');
+    this.cancelButton = byId('btnRepeatCancel');
+    this.progressLine = byId('repeatProgress');
+    this.progressBar = byId('pbRepeat');
+    this.progressText = byId('labRepeatProgress');
+    this.status = byId('labRepeatStatus');
+    this.heading = byId('labRepeatHeading');
+    this.rates = byId('labRepeatRates');
+    this.findings = byId('labRepeatFindings');
+    this.reason = byId('btnRepeatReason');
+    this.chartFigure = byId('chartRepeat');
+    this.chart = new DensityChart(this.chartFigure);
+    // The captions; the view of the last finished repeat, from the core that made it.
+    this.captions = core.repeatView();
+    this.view = null;
+    this.progress = null;
+    this.running = null;
+    this.start.addEventListener('click', () => this.begin());
+    this.count.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        this.begin();
+      }
+    });
+    this.cancelButton.addEventListener('click', () => this.cancel());
+    this.reason.addEventListener('click', () => host.openDetails());
+  }
+
+  get isRunning() {
+    return this.running !== null;
+  }
+
+  // A K the lab refuses is answered with its message, and nothing else changes.
+  async begin() {
+    if (this.running) {
+      return;
+    }
+    const runs = this.core.repeatCount(this.count.value);
+    if (runs === 0) {
+      await this.host.showMessage(shown(this.captions.refused));
+      this.count.focus();
+      this.count.select();
+      return;
+    }
+    const request = this.host.requestOf(runs);
+    const running = startRepeat(this.document, this.core.module, request, (progress) => {
+      if (this.running === running) {
+        this.showProgress(progress);
+      }
+    });
+    this.running = running;
+    this.progress = null;
+    this.showRunning();
+    let result = null;
+    try {
+      result = await running.result;
+    } catch (error) {
+      if (this.running === running) {
+        this.stop();
+        await this.host.showMessage(String(error?.message ?? error));
+      }
+      return;
+    }
+    if (this.running !== running) {
+      return;
+    }
+    this.stop();
+    this.view = result.view;
+    this.refresh();
+    await this.host.takeRepeat(request, result.lastStart);
+  }
+
+  // Ends a repeat under way; the page's session is as it was before it began.
+  cancel() {
+    if (this.running) {
+      this.running.cancel();
+      this.stop();
+    }
+  }
+
+  stop() {
+    this.running = null;
+    this.progress = null;
+    this.showRunning();
+  }
+
+  showRunning() {
+    const running = this.running !== null;
+    const cancelFocused = this.document.activeElement === this.cancelButton;
+    this.progressLine.hidden = !running;
+    this.start.disabled = running;
+    this.count.readOnly = running;
+    this.cancelButton.disabled = !running;
+    if (running) {
+      this.showProgress(this.progress);
+      this.cancelButton.focus();
+    } else if (cancelFocused) {
+      this.start.focus();
+    }
+  }
+
+  showProgress(progress) {
+    this.progress = progress;
+    const text = progress ? shown(progress.text) : '';
+    this.progressBar.max = progress?.total ?? 1;
+    this.progressBar.value = progress?.done ?? 0;
+    this.progressBar.setAttribute('aria-valuetext', text);
+    this.progressText.textContent = text;
+  }
+
+  refresh() {
+    const { captions } = this;
+    this.countLabel.textContent = shown(captions.countLabel);
+    this.start.textContent = shown(captions.start);
+    this.cancelButton.textContent = shown(captions.cancel);
+    this.reason.textContent = shown(captions.reasonLink);
+    this.progressBar.setAttribute('aria-label', shown(captions.title));
+    if (this.running) {
+      this.showProgress(this.progress);
+    }
+    const repeat = this.view?.repeat ?? null;
+    this.status.hidden = repeat !== null;
+    this.status.textContent = shown(captions.status);
+    for (const part of [this.heading, this.rates, this.findings, this.chartFigure]) {
+      part.hidden = repeat === null;
+    }
+    this.reason.hidden = !repeat?.reasonShown;
+    if (repeat === null) {
+      return;
+    }
+    this.heading.textContent = shown(repeat.heading);
+    fillParagraphs(this.rates, repeat.rates.map(({ text }) => text));
+    repeat.rates.forEach(({ marked }, index) => this.rates.children[index].classList.toggle('marked', marked));
+    fillParagraphs(this.findings, repeat.findings);
+    this.findings.hidden = repeat.findings.length === 0;
+    this.chart.show({ ...repeat.chart, marked: repeat.chart.critical }, repeat.chart.bars);
+  }
+}
