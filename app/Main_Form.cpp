@@ -1,6 +1,7 @@
 #include "app/Main_Form.h"
 
 #include "app/charts/ChartShareMenu.h"
+#include "app/charts/LabChartStyle.h"
 #include "app/controls/AccessibleNames.h"
 #include "app/controls/CaptionFit.h"
 #include "app/controls/ControlLook.h"
@@ -41,9 +42,9 @@ using orvenna::ShowRow;
 using orvenna::ShowRows;
 using orvenna::Utf8;
 
-const QColor kGreen(0, 0x80, 0);
-const QColor kRed(0xFF, 0, 0);
-const QColor kBlue(0, 0, 0xFF);
+const QColor kGreen = orvenna::Colour(orvenna::kAcceptedColour);
+const QColor kRed = orvenna::Colour(orvenna::kRejectedColour);
+const QColor kBlue = orvenna::Colour(orvenna::kGaugeColour);
 
 std::unique_ptr<Ui::TMainForm> BuildUi(QWidget* window) {
     auto ui = std::make_unique<Ui::TMainForm>();
@@ -212,25 +213,24 @@ void TMainForm::ClearCheckOutputs() {
 
 void TMainForm::spbtnExpRunClick() {
     views_->CancelRepeat();
-    const int m = ui_->tbMCount->value();
-    const int n = ReadTestCount();
+    const orvenna::RunPress press = Press();
     ClearCheckOutputs();
-    session_.Run(m, n, DecimalSeparator());
+    const orvenna::CheckOutcome* check = session_.PressRun(press);
     ShowRunTexts();
     DrawCheckedGraphs();
-    if (ui_->chbAutoCheckD->isChecked()) {
-        spbtnChkDistrClick();
+    if (check != nullptr) {
+        ShowCheckOutcome(*check);
     }
     views_->Follow();
 }
 
+orvenna::RunPress TMainForm::Press() {
+    return {ui_->tbMCount->value(), ReadTestCount(), ui_->edRejectProb->text().toStdString(),
+            DecimalSeparator(), ui_->chbAutoCheckD->isChecked()};
+}
+
 orvenna::RepeatRequest TMainForm::RequestOf(std::int32_t runs) {
-    return {runs,
-            ui_->tbMCount->value(),
-            ReadTestCount(),
-            ui_->edRejectProb->text().toStdString(),
-            DecimalSeparator(),
-            ui_->chbAutoCheckD->isChecked()};
+    return {runs, Press()};
 }
 
 void TMainForm::ShowMessage(const QString& message) {

@@ -71,6 +71,8 @@ private:
     void ConnectHandlers();
     void AddKeyboardAccess();
     int ReadTestCount();
+    // What a press of the run button reads from the controls.
+    orvenna::RunPress Press();
     void ShowRunTexts();
     void ClearCheckOutputs();
     void ShowCheckOutcome(const orvenna::CheckOutcome& outcome);

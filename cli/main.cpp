@@ -78,9 +78,9 @@ int Report(const orvenna::ReportOptions& options) {
 
     orvenna::LabSession start(options.seed.value_or(SecondsOfTheClock()));
     // A single run is a repeat of one: the same run, the same generator.
-    orvenna::RepeatedExperiment repeat(start,
-                                       {options.repeat.value_or(1), options.mCount,
-                                        options.testCount, rejectText, separator, options.check});
+    orvenna::RepeatedExperiment repeat(
+        start, {options.repeat.value_or(1),
+                {options.mCount, options.testCount, rejectText, separator, options.check}});
     repeat.Advance(repeat.Total());
     const orvenna::LabSession& session = repeat.Finished();
     if (options.check) {

@@ -17,6 +17,11 @@ namespace {
 const QColor kBlue = Colour(kEmpiricalColour);
 const QColor kRed = Colour(kTheoreticalColour);
 
+QColor Translucent(QColor colour, int alpha) {
+    colour.setAlpha(alpha);
+    return colour;
+}
+
 QList<QPointF> Points(const std::vector<ChartPoint>& from) {
     QList<QPointF> points;
     for (const ChartPoint& point : from) {
@@ -36,9 +41,9 @@ DensityChartView::DensityChartView(QWidget* parent)
     chart()->legend()->hide();
     StyleLabChart(this);
     bars_->setPen(QPen(kBlue, 1));
-    bars_->setBrush(QColor(0, 0, 0xFF, 0x30));
+    bars_->setBrush(Translucent(kBlue, 0x30));
     beyond_->setPen(Qt::NoPen);
-    beyond_->setBrush(QColor(0xFF, 0, 0, 0x50));
+    beyond_->setBrush(Translucent(kRed, 0x50));
     curve_->setPen(QPen(kBlue, 2));
     marker_->setPen(QPen(kRed, 2));
     AddOverLabAxes(this, {bars_, beyond_, curve_, marker_}, axisX_, axisY_);

@@ -1,6 +1,7 @@
 #include "app/charts/GraphPanel.h"
 
 #include "app/charts/LabAxis.h"
+#include "app/charts/LabChartStyle.h"
 #include "app/controls/ShownText.h"
 #include "app/controls/TextFit.h"
 #include "app/startup/WindowFonts.h"
@@ -46,10 +47,11 @@ QFont AxisFont() {
 // The panel draws on the chart the view was made with: replacing it would build a second chart
 // at every start-up.
 GraphPanel::GraphPanel(QChartView* view)
-    : view_(view), chart_(view->chart()), series1_(MakeSeries("Series1", QColor(0xFF, 0, 0))),
-      series2_(MakeSeries("Series2", QColor(0, 0, 0xFF))), axisX_(new QValueAxis),
+    : view_(view), chart_(view->chart()),
+      series1_(MakeSeries("Series1", Colour(kTheoreticalColour))),
+      series2_(MakeSeries("Series2", Colour(kEmpiricalColour))), axisX_(new QValueAxis),
       axisY_(new QCategoryAxis) {
-    chart_->setTitleBrush(QColor(0, 0, 0x80));
+    chart_->setTitleBrush(Colour(kTitleColour));
     chart_->legend()->hide();
     chart_->setMargins(QMargins(0, 0, 4, 0));
     chart_->layout()->setContentsMargins(2, 2, 2, 2);

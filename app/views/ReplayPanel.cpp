@@ -70,20 +70,17 @@ ReplayPanel::ReplayPanel(QWidget* parent)
 
 void ReplayPanel::Follow(const LabSession& session) {
     session_ = &session;
-    const std::optional<BulkMt19937::SavedState> runStart =
-        session.RunStart() ? std::optional(session.RunStart()->Engine().Saved()) : std::nullopt;
-    if (runStart != runStart_ || !replay_ || replay_->Total() != session.State().TestCount) {
-        runStart_ = runStart;
-        Restart();
+    if (FollowLastRun(replay_, session)) {
+        Pause();
+        Show();
     }
 }
 
 void ReplayPanel::Restart() {
     Pause();
     replay_.reset();
-    last_.reset();
     if (session_ != nullptr) {
-        replay_ = DrawReplay::OfLastRun(*session_);
+        FollowLastRun(replay_, *session_);
     }
     Show();
 }
@@ -92,9 +89,7 @@ void ReplayPanel::Step(std::int32_t draws) {
     if (!replay_) {
         return;
     }
-    if (std::optional<ReplayedDraw> last = replay_->Advance(draws)) {
-        last_ = last;
-    }
+    replay_->Advance(draws);
     if (replay_->Finished()) {
         Pause();
     }
@@ -142,7 +137,7 @@ void ReplayPanel::Show() {
         chart_->Clear();
         return;
     }
-    const ReplayView view = ReplayViewOf(*session_, *replay_, last_);
+    const ReplayView view = ReplayViewOf(*session_, *replay_);
     status_->setText(Shown(view.status));
     progress_->setText(Shown(view.progress));
     step_->setEnabled(!view.finished);

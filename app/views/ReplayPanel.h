@@ -37,9 +37,7 @@ private:
     void Show();
 
     const LabSession* session_ = nullptr;
-    std::optional<BulkMt19937::SavedState> runStart_;
     std::optional<DrawReplay> replay_;
-    std::optional<ReplayedDraw> last_;
     std::int32_t drawsPerTick_ = 1;
     QTimer* timer_;
     QPushButton* step_;

@@ -62,6 +62,10 @@ void WriteTexts(JsonWriter& json, std::string_view name, const std::vector<LabTe
     json.EndArray();
 }
 
+void WriteColour(JsonWriter& json, const ChartColour& colour) {
+    json.BeginArray().Integer(colour.red).Integer(colour.green).Integer(colour.blue).EndArray();
+}
+
 void WriteText(JsonWriter& json, const LabText& text) {
     if (text.source.empty()) {
         json.String(text.plain);
@@ -87,6 +91,18 @@ std::string SetupJson(std::string_view separator) {
     json.Key("mCount").Integer(kStartMCount).Key("testCount").Integer(kStartTestCount);
     json.EndObject();
     json.Key("rejectText").String(DefaultRejectText(separator));
+    json.Key("colours").BeginObject();
+    const std::pair<std::string_view, ChartColour> colours[] = {{"theoretical", kTheoreticalColour},
+                                                                {"empirical", kEmpiricalColour},
+                                                                {"title", kTitleColour},
+                                                                {"accepted", kAcceptedColour},
+                                                                {"rejected", kRejectedColour},
+                                                                {"gauge", kGaugeColour}};
+    for (const auto& [name, colour] : colours) {
+        json.Key(name);
+        WriteColour(json, colour);
+    }
+    json.EndObject();
     json.Key("headings").BeginObject();
     WriteHeadings(json, "expRes", ExpResHeadings());
     WriteHeadings(json, "distrRes", DistrResHeadings());
@@ -96,8 +112,7 @@ std::string SetupJson(std::string_view separator) {
     return json.Take();
 }
 
-std::string RunJson(const RunTexts& texts) {
-    JsonWriter json;
+void WriteRun(JsonWriter& json, const RunTexts& texts) {
     json.BeginObject();
     json.Key("expRes").BeginArray();
     for (const auto& row : texts.expRes) {
@@ -113,14 +128,12 @@ std::string RunJson(const RunTexts& texts) {
     json.Key("maxFreqDif").String(texts.maxFreqDif);
     json.Key("maxDistrDif").String(texts.maxDistrDif);
     json.EndObject();
-    return json.Take();
 }
 
-std::string CheckJson(const CheckOutcome* outcome) {
-    JsonWriter json;
+void WriteCheck(JsonWriter& json, const CheckOutcome* outcome) {
     if (outcome == nullptr) {
         json.Null();
-        return json.Take();
+        return;
     }
     json.BeginObject();
     json.Key("r0Text").String(outcome->r0Text);
@@ -136,7 +149,6 @@ std::string CheckJson(const CheckOutcome* outcome) {
     json.Key("decision");
     WriteText(json, {DecisionCaption(outcome->accepted)});
     json.EndObject();
-    return json.Take();
 }
 
 std::string DetailsJson(const std::optional<DetailsView>& view) {
@@ -159,14 +171,8 @@ std::string DetailsJson(const std::optional<DetailsView>& view) {
         WriteTexts(json, "findings", view->findings);
         WriteTable(json, "merged", view->merged);
         WriteTexts(json, "mergedFindings", view->mergedFindings);
-        const DensityChart& chart = view->chart;
-        json.Key("chart").BeginObject().Key("title");
-        WriteText(json, chart.title);
-        WritePoints(json, "curve", chart.curve);
-        WritePoints(json, "beyond", chart.beyond);
-        json.Key("marked").Number(chart.marked);
-        WriteAxis(json, "x", chart.x);
-        WriteAxis(json, "y", chart.y);
+        json.Key("chart").BeginObject();
+        WriteDensityChart(json, view->chart);
         json.EndObject();
         json.EndObject();
     }
@@ -174,9 +180,8 @@ std::string DetailsJson(const std::optional<DetailsView>& view) {
     return json.Take();
 }
 
-std::string ChartJson(const ChartDrawing& drawing, ChartMode mode) {
+void WriteChart(JsonWriter& json, const ChartDrawing& drawing, ChartMode mode) {
     const ChartCaptions captions = CaptionsOf(mode);
-    JsonWriter json;
     json.BeginObject();
     json.Key("title");
     WriteText(json, {drawing.title});
@@ -188,6 +193,49 @@ std::string ChartJson(const ChartDrawing& drawing, ChartMode mode) {
     WriteAxis(json, "y", drawing.y);
     WritePoints(json, "theoretical", drawing.theoretical);
     WritePoints(json, "empirical", drawing.empirical);
+    json.EndObject();
+}
+
+void WriteDensityChart(JsonWriter& json, const DensityChart& chart) {
+    json.Key("title");
+    WriteText(json, chart.title);
+    WritePoints(json, "curve", chart.curve);
+    WritePoints(json, "beyond", chart.beyond);
+    json.Key("marked").Number(chart.marked);
+    WriteAxis(json, "x", chart.x);
+    WriteAxis(json, "y", chart.y);
+}
+
+std::string RunJson(const RunTexts& texts) {
+    JsonWriter json;
+    WriteRun(json, texts);
+    return json.Take();
+}
+
+std::string CheckJson(const CheckOutcome* outcome) {
+    JsonWriter json;
+    WriteCheck(json, outcome);
+    return json.Take();
+}
+
+std::string ChartJson(const ChartDrawing& drawing, ChartMode mode) {
+    JsonWriter json;
+    WriteChart(json, drawing, mode);
+    return json.Take();
+}
+
+std::string PressJson(const LabSession& session, std::optional<ChartMode> mode) {
+    JsonWriter json;
+    json.BeginObject().Key("run");
+    WriteRun(json, session.Texts());
+    json.Key("check");
+    WriteCheck(json, session.Check() ? &*session.Check() : nullptr);
+    json.Key("chart");
+    if (mode) {
+        WriteChart(json, session.Chart(*mode), *mode);
+    } else {
+        json.Null();
+    }
     json.EndObject();
     return json.Take();
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "lab/json/Json.h"
+#include "lab/session/ChartColours.h"
 #include "lab/session/ChartDrawing.h"
+#include "lab/session/LabSession.h"
 #include "lab/texts/LabText.h"
 #include "lab/views/DetailsView.h"
 #include "model/chisquare/HypothesisCheck.h"
 #include "model/experiment/ExperimentRun.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +27,18 @@ void WriteAxis(JsonWriter& json, std::string_view name, const ChartAxis& axis);
 void WritePoints(JsonWriter& json, std::string_view name, const std::vector<ChartPoint>& points);
 // "headings", "rows" and "marked".
 void WriteTable(JsonWriter& json, std::string_view name, const TextTable& table);
+// [red, green, blue].
+void WriteColour(JsonWriter& json, const ChartColour& colour);
+// The members of a density chart: "title", "curve", "beyond", "marked", "x" and "y".
+void WriteDensityChart(JsonWriter& json, const DensityChart& chart);
+void WriteRun(JsonWriter& json, const RunTexts& texts);
+void WriteCheck(JsonWriter& json, const CheckOutcome* outcome);
+void WriteChart(JsonWriter& json, const ChartDrawing& drawing, ChartMode mode);
 
 // What a face needs before the first run: the limits of M, N and the seed, what the window
-// holds at start, the headings of the three grids, and the default text of a.
+// holds at start, the headings of the three grids, the default text of a, and the "colours"
+// the charts, the decision and the gauge are drawn in ("theoretical", "empirical", "title",
+// "accepted", "rejected", "gauge").
 std::string SetupJson(std::string_view separator);
 
 // The texts of every result cell: "expRes" (4 rows of 6), "distrRes" (3 rows of 7), "statVals"
@@ -40,6 +52,10 @@ std::string CheckJson(const CheckOutcome* outcome);
 // A chart: its "title", the "legend" of its two lines, the axes "x" and "y" ("low", "high",
 // "labels") and the points of "theoretical" and "empirical" as [x, y] pairs.
 std::string ChartJson(const ChartDrawing& drawing, ChartMode mode);
+
+// A press of the run button as a face shows it: the "run", its "check" (null without one) and
+// the "chart" in `mode` (null without a mode).
+std::string PressJson(const LabSession& session, std::optional<ChartMode> mode);
 
 // The check in detail as the page shows it: null before a check, else the "classes" and
 // "merged" tables ("headings", "rows", "marked"), the "findings" and "mergedFindings" texts,

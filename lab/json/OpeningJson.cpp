@@ -33,8 +33,10 @@ std::string OpeningJson(std::string_view fileName, const ReportVerdict& verdict,
     } else {
         json.Null();
     }
-    json.Key("run").Written(RunJson(session.Texts()));
-    json.Key("check").Written(CheckJson(check ? &*check : nullptr));
+    json.Key("run");
+    WriteRun(json, session.Texts());
+    json.Key("check");
+    WriteCheck(json, check ? &*check : nullptr);
     WriteTexts(json, "messages", OpenedReportRemarks(report));
     json.EndObject();
     return json.Take();

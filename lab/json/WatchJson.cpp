@@ -1,14 +1,9 @@
 #include "lab/json/WatchJson.h"
 
 #include "lab/json/LabJson.h"
-#include "lab/session/ChartColours.h"
 
 namespace orvenna {
 namespace {
-
-void WriteColour(JsonWriter& json, const ChartColour& colour) {
-    json.BeginArray().Integer(colour.red).Integer(colour.green).Integer(colour.blue).EndArray();
-}
 
 void WriteLogChart(JsonWriter& json, std::string_view name, const LogChart& chart) {
     json.Key(name).BeginObject().Key("title");
@@ -61,19 +56,13 @@ std::string RepeatViewJson(const std::optional<RepeatView>& view) {
         json.EndArray();
         WriteTexts(json, "findings", view->findings);
         json.Key("reasonShown").Bool(view->reasonShown);
-        const DensityChart& chart = view->chart.density;
-        json.Key("chart").BeginObject().Key("title");
-        WriteText(json, chart.title);
+        json.Key("chart").BeginObject();
+        WriteDensityChart(json, view->chart.density);
         json.Key("bars").BeginArray();
         for (const HistogramBar& bar : view->chart.bars) {
             json.BeginArray().Number(bar.low).Number(bar.high).Number(bar.height).EndArray();
         }
         json.EndArray();
-        WritePoints(json, "curve", chart.curve);
-        WritePoints(json, "beyond", chart.beyond);
-        json.Key("critical").Number(chart.marked);
-        WriteAxis(json, "x", chart.x);
-        WriteAxis(json, "y", chart.y);
         json.EndObject().EndObject();
     }
     json.EndObject();

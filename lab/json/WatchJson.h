@@ -15,7 +15,8 @@ namespace orvenna {
 // "title", the controls' captions ("countLabel", "start", "cancel", "reasonLink"), "status"
 // (what it says before a repeat) and "repeat": null, or the "heading", the "rates" ("text",
 // "marked"), the "findings", "reasonShown" and the "chart" ("title", "bars" as [low, high,
-// height], "curve", "beyond", "critical", "x", "y").
+// height], and the density chart's "curve", "beyond", "marked" (the critical value at a), "x",
+// "y").
 std::string RepeatViewJson(const std::optional<RepeatView>& view);
 
 // "title", "status" and "convergence": null, or the "heading", the charts "frequencies" and

@@ -17,6 +17,12 @@ inline constexpr ChartColour kTheoreticalColour{0xFF, 0, 0};
 inline constexpr ChartColour kEmpiricalColour{0, 0, 0xFF};
 inline constexpr ChartColour kTitleColour{0, 0, 0x80};
 
+// The decision and the gauge of P0 beside the chart, in the same named colours: an accepted
+// hypothesis in green over a blue bar, a rejected one in red over a red bar.
+inline constexpr ChartColour kAcceptedColour{0, 0x80, 0};
+inline constexpr ChartColour kRejectedColour{0xFF, 0, 0};
+inline constexpr ChartColour kGaugeColour{0, 0, 0xFF};
+
 // One colour for each value y = 0..5, where a chart draws a line for each.
 inline constexpr std::array<ChartColour, 6> kValueColours = {{
     {0, 0, 0xFF},    // blue

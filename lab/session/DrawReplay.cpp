@@ -13,8 +13,21 @@ std::optional<DrawReplay> DrawReplay::OfLastRun(const LabSession& session) {
 }
 
 DrawReplay::DrawReplay(const LabSession& session, LotteryGenerator start)
-    : generator_(std::move(start)), classifier_(session.State().DistrTheor),
-      total_(session.State().TestCount) {}
+    : start_(start.Engine().Saved()), generator_(std::move(start)),
+      classifier_(session.State().DistrTheor), total_(session.State().TestCount) {}
+
+bool DrawReplay::IsOfLastRun(const LabSession& session) const {
+    return session.RunStart() && session.RunStart()->Engine().Saved() == start_ &&
+           session.State().TestCount == total_;
+}
+
+bool FollowLastRun(std::optional<DrawReplay>& replay, const LabSession& session) {
+    if (replay && replay->IsOfLastRun(session)) {
+        return false;
+    }
+    replay = DrawReplay::OfLastRun(session);
+    return true;
+}
 
 std::optional<ReplayedDraw> DrawReplay::Next() {
     if (done_ >= total_) {
@@ -29,6 +42,7 @@ std::optional<ReplayedDraw> DrawReplay::Next() {
     if (replayed.y >= 0) {
         ++counts_[static_cast<std::size_t>(replayed.y)];
     }
+    last_ = replayed;
     return replayed;
 }
 

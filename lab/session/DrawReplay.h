@@ -31,6 +31,10 @@ public:
     // Nothing to replay before a run, or when the results came from an opened report.
     static std::optional<DrawReplay> OfLastRun(const LabSession& session);
 
+    // Whether this replays the session's last run: a new run, a repeat taken in or an opened
+    // report makes it the replay of a run no longer shown.
+    bool IsOfLastRun(const LabSession& session) const;
+
     std::int32_t Total() const { return total_; }
     std::int64_t Done() const { return done_; }
     const AbsFreq& Counts() const { return counts_; }
@@ -38,17 +42,26 @@ public:
     std::optional<ReplayedDraw> Next();
     // Up to `count` more draws, the last of them given (none if none was left).
     std::optional<ReplayedDraw> Advance(std::int32_t count);
+    // The draw made last; none before the first.
+    const std::optional<ReplayedDraw>& Last() const { return last_; }
     bool Finished() const { return done_ >= total_; }
 
 private:
     DrawReplay(const LabSession& session, LotteryGenerator start);
 
+    BulkMt19937::SavedState start_;
     LotteryGenerator generator_;
     DrawClassifier classifier_;
     std::int32_t total_;
     std::int64_t done_ = 0;
     AbsFreq counts_{};
+    std::optional<ReplayedDraw> last_;
 };
+
+// The one rule by which every face's replay follows the session: the replay under way while it
+// is of the last run, otherwise the last run's from its first draw (none without a run to
+// replay). True when it started again.
+bool FollowLastRun(std::optional<DrawReplay>& replay, const LabSession& session);
 
 // The first `count` draws of the last run as tab-separated lines "t r x y": x with the
 // separator and five decimals, y empty for a draw in no interval.

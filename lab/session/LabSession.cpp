@@ -37,6 +37,11 @@ const CheckOutcome* LabSession::CheckHypothesis(std::string_view rejectText) {
     return &*check_;
 }
 
+const CheckOutcome* LabSession::PressRun(const RunPress& press) {
+    Run(press.m, press.n, press.separator);
+    return press.autoCheck ? CheckHypothesis(press.rejectText) : nullptr;
+}
+
 std::optional<CheckDetails> LabSession::Details() const {
     if (!check_) {
         return std::nullopt;

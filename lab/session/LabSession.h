@@ -39,6 +39,16 @@ struct OpenedReport {
 
 using ReportVerdict = std::variant<OpenedReport, NotAReport>;
 
+// What a press of the run button reads from the controls: M, N, the text of a as typed, and
+// whether the check follows the run; and the separator the texts are written with.
+struct RunPress {
+    std::int32_t m = kStartMCount;
+    std::int32_t n = kStartTestCount;
+    std::string rejectText;
+    std::string separator = ",";
+    bool autoCheck = true;
+};
+
 // One experiment as a user drives it, the same behind every face: the window, orvenna-report and
 // the page each hold one session, hand it what the user did and show the texts it returns.
 // It keeps what the window knows: the state, the generator seeded once, the texts of the last
@@ -79,6 +89,10 @@ public:
     // The check button, at the rejection probability typed as `rejectText`: nothing before the
     // first run. A message about a is part of the outcome; the face shows it.
     const CheckOutcome* CheckHypothesis(std::string_view rejectText);
+
+    // The run button as every face presses it: the run, then the check when auto-check is on.
+    // The check's outcome, or nothing when none was made.
+    const CheckOutcome* PressRun(const RunPress& press);
 
     // The last check taken apart; nothing until a check follows the last run.
     std::optional<CheckDetails> Details() const;

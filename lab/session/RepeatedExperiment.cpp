@@ -8,8 +8,8 @@ namespace orvenna {
 
 RepeatedExperiment::RepeatedExperiment(const LabSession& session, RepeatRequest request)
     : session_(session), request_(std::move(request)) {
-    summary_.m = request_.m;
-    summary_.n = request_.n;
+    summary_.m = request_.press.m;
+    summary_.n = request_.press.n;
     summary_.r0.reserve(static_cast<std::size_t>(request_.runs));
 }
 
@@ -30,15 +30,14 @@ void RepeatedExperiment::Count(const CheckDetails& details) {
 bool RepeatedExperiment::Advance(std::int32_t runs) {
     for (std::int32_t i = 0; i < runs && summary_.runs < request_.runs; ++i) {
         lastRunStart_ = session_.SavedGenerator();
-        session_.Run(request_.m, request_.n, request_.separator);
-        // Every run is checked for the counts; the session keeps the check only for the last,
-        // and only with auto-check, as the presses would.
-        LabSession checked = session_;
-        checked.CheckHypothesis(request_.rejectText);
-        Count(*checked.Details());
-        const bool last = summary_.runs == request_.runs;
-        if (last && request_.autoCheck) {
-            session_ = std::move(checked);
+        // Every run is checked for the counts; without auto-check the presses leave the session
+        // unchecked, so the check is made on a copy.
+        if (session_.PressRun(request_.press) != nullptr) {
+            Count(*session_.Details());
+        } else {
+            LabSession checked = session_;
+            checked.CheckHypothesis(request_.press.rejectText);
+            Count(*checked.Details());
         }
     }
     return summary_.runs == request_.runs;
@@ -47,10 +46,7 @@ bool RepeatedExperiment::Advance(std::int32_t runs) {
 void TakeLastRun(LabSession& session, const BulkMt19937::SavedState& lastRunStart,
                  const RepeatRequest& request) {
     session.RestoreGenerator(lastRunStart);
-    session.Run(request.m, request.n, request.separator);
-    if (request.autoCheck) {
-        session.CheckHypothesis(request.rejectText);
-    }
+    session.PressRun(request.press);
 }
 
 } // namespace orvenna

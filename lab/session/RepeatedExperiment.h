@@ -12,15 +12,11 @@ namespace orvenna {
 inline constexpr std::int32_t kMinRepeats = 1;
 inline constexpr std::int32_t kMaxRepeats = 10000;
 
-// What a repeat is asked for: K runs of N purchases at M, as K presses of the run button would
-// make them, each checked at the text of a as typed.
+// What a repeat is asked for: K presses of the run button, each run checked at the text of a
+// as typed for the counts, and the K-th left checked only with auto-check, as its press would.
 struct RepeatRequest {
     std::int32_t runs = 1;
-    std::int32_t m = kStartMCount;
-    std::int32_t n = kStartTestCount;
-    std::string rejectText;
-    std::string separator = ",";
-    bool autoCheck = true; // the K-th run is left checked, as its press would leave it
+    RunPress press;
 };
 
 // Over the K runs: every R0, and how many runs each test rejects at the a the check used.

@@ -141,9 +141,9 @@ LabText EditedLineText(const EditedLine& edit, const ReportContents& contents) {
     }
     return {QT_TRANSLATE_NOOP("Lab", "Изменена строка %1 (%2): %3при значении из файла строка %4 "
                                      "должна быть «%5», а не «%6»; всего отличающихся строк: %7."),
-            {LabText::Number(edit.line), InputName(edit, contents), madeWith, LabText::Number(consequence.number),
-             Shown(consequence.expected.value_or("")), Shown(consequence.found),
-             LabText::Number(edit.differingLines)}};
+            {LabText::Number(edit.line), InputName(edit, contents), madeWith,
+             LabText::Number(consequence.number), Shown(consequence.expected.value_or("")),
+             Shown(consequence.found), LabText::Number(edit.differingLines)}};
 }
 
 } // namespace orvenna

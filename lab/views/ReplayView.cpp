@@ -39,8 +39,8 @@ LabText StatusOf(const std::optional<ReplayedDraw>& last, std::int32_t total,
 
 } // namespace
 
-ReplayView ReplayViewOf(const LabSession& session, const DrawReplay& replay,
-                        const std::optional<ReplayedDraw>& last) {
+ReplayView ReplayViewOf(const LabSession& session, const DrawReplay& replay) {
+    const std::optional<ReplayedDraw>& last = replay.Last();
     ReplayView view;
     view.status = StatusOf(last, replay.Total(), session.Separator());
     view.progress = {QT_TRANSLATE_NOOP("Lab", "Разыграно %1 из %2"),

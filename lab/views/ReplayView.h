@@ -35,9 +35,8 @@ struct ReplayView {
     bool finished = false;
 };
 
-// The replay after `last`, the draw it made last (none before the first).
-ReplayView ReplayViewOf(const LabSession& session, const DrawReplay& replay,
-                        const std::optional<ReplayedDraw>& last);
+// The replay as it stands, after the draw it made last (none before the first).
+ReplayView ReplayViewOf(const LabSession& session, const DrawReplay& replay);
 
 // How fast the replay plays: a face makes `drawsPerTick` draws every `intervalMs`.
 struct ReplaySpeed {

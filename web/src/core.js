@@ -70,12 +70,9 @@ export class OrvennaCore {
     const { start, limits, rejectText } = spare.open(0, 0, 0, separator);
     let last = null;
     for (let round = 0; round < WARM_UP_ROUNDS; ++round) {
-      const run = spare.run(start.mCount, limits.testCount[1]);
-      const check = spare.check(rejectText);
-      const drawing = spare.chart(0);
+      last = spare.pressRun({ m: start.mCount, n: limits.testCount[1], rejectText, autoCheck: true }, 0);
       spare.chart(1);
       spare.report();
-      last = { run, check, drawing };
     }
     return last;
   }
@@ -84,40 +81,51 @@ export class OrvennaCore {
     return new Uint8Array(this.api.memory.buffer, pointer, size);
   }
 
-  putInput(text) {
-    const bytes = encoder.encode(text);
-    const pointer = this.api.orv_input(bytes.length);
-    this.bytesAt(pointer, bytes.length).set(bytes);
+  // The input of the next call: each field, a text or a file's bytes, as its byte count (32
+  // bits, little-endian) and then its bytes; see web/bridge/protocol.md.
+  putFields(...fields) {
+    const encoded = fields.map((field) => (typeof field === 'string' ? encoder.encode(field) : field));
+    const size = encoded.reduce((total, bytes) => total + 4 + bytes.length, 0);
+    const input = new Uint8Array(size);
+    const view = new DataView(input.buffer);
+    let at = 0;
+    for (const bytes of encoded) {
+      view.setUint32(at, bytes.length, true);
+      input.set(bytes, at + 4);
+      at += 4 + bytes.length;
+    }
+    const pointer = this.api.orv_input(input.length);
+    this.bytesAt(pointer, input.length).set(input);
   }
 
-  putInputBytes(bytes) {
-    const pointer = this.api.orv_input(bytes.length);
-    this.bytesAt(pointer, bytes.length).set(bytes);
+  // Calls the core: `fields` go in the input, `args` are the call's numbers; gives the answer.
+  call(name, fields = [], ...args) {
+    this.putFields(...fields);
+    this.api[name](...args);
+    return JSON.parse(decoder.decode(this.outputBytes()));
   }
 
-  // The input "NAME\nREST", REST as bytes or a text.
-  putNamed(name, rest) {
-    const head = encoder.encode(`${name.replaceAll('\n', ' ')}\n`);
-    const tail = typeof rest === 'string' ? encoder.encode(rest) : rest;
-    const input = new Uint8Array(head.length + tail.length);
-    input.set(head);
-    input.set(tail, head.length);
-    this.putInputBytes(input);
+  // Calls the core for a file: its bytes, or null when there is none.
+  callForFile(name, fields = [], ...args) {
+    this.putFields(...fields);
+    this.api[name](...args);
+    const bytes = this.outputBytes();
+    return bytes.length > 0 ? bytes : null;
+  }
+
+  outputBytes() {
+    return this.bytesAt(this.api.orv_output(), this.api.orv_output_size()).slice();
   }
 
   // A saved report's bytes taken in as the window takes them: "opened", and when it is, the
   // report's M, N and text of a with the run's and the check's texts; the "messages" to show.
   openReport(fileName, bytes) {
-    this.putNamed(fileName, bytes);
-    this.api.orv_open_report();
-    return this.outputJson();
+    return this.call('orv_open_report', [fileName, bytes]);
   }
 
   // A file the browser could not read: the message to show, as a refused opening.
   unreadableReport(fileName, reason) {
-    this.putNamed(fileName, reason);
-    this.api.orv_unreadable_report();
-    return this.outputJson();
+    return this.call('orv_unreadable_report', [fileName, reason]);
   }
 
   // A class of reports checked together, and with an assignment list when one is given:
@@ -126,171 +134,136 @@ export class OrvennaCore {
   // list's refusal as {refused: true, message}. The session's experiment is not touched.
   checkClass(reports, list) {
     if (list) {
-      this.putNamed(list.name, list.bytes);
-      this.api.orv_class_list();
-      const taken = this.outputJson();
+      const taken = this.call('orv_class_list', [list.name, list.bytes]);
       if (taken.refused) {
         return taken;
       }
     }
     for (const report of reports) {
       if (report.bytes) {
-        this.putNamed(report.name, report.bytes);
-        this.api.orv_class_add();
+        this.call('orv_class_add', [report.name, report.bytes]);
       } else {
-        this.putNamed(report.name, report.reason ?? '');
-        this.api.orv_class_unreadable();
+        this.call('orv_class_unreadable', [report.name, report.reason ?? '']);
       }
     }
-    this.api.orv_class_check();
-    return this.outputJson();
+    return this.call('orv_class_check');
   }
 
-  // The class's table as shown, one row a line and its cells separated by tabs, the headings
-  // first: the bytes of its CSV file.
-  classCsv(table) {
-    this.putInput(table);
-    this.api.orv_class_csv();
-    return this.outputBytes();
-  }
-
-  outputBytes() {
-    return this.bytesAt(this.api.orv_output(), this.api.orv_output_size()).slice();
-  }
-
-  outputJson() {
-    return JSON.parse(decoder.decode(this.outputBytes()));
+  // The class's table as shown, `rows` of texts with the headings first: the bytes of its CSV
+  // file.
+  classCsv(rows) {
+    const columns = rows[0]?.length ?? 0;
+    return this.callForFile('orv_class_csv', rows.flat(), columns, rows.length);
   }
 
   // The draws' path of this build of the core: 'simd128' or 'scalar'.
   get simdPath() {
-    this.api.orv_simd_path();
-    return decoder.decode(this.outputBytes());
+    return this.call('orv_simd_path');
   }
 
   // The seed of the page: S of ?seed=S when it is a seed, otherwise the clock's seconds.
   seedOf(asked, nowMilliseconds) {
-    this.putInput(asked ?? '');
-    return this.api.orv_seed(Math.floor(nowMilliseconds / 1000) >>> 0) >>> 0;
+    return this.call('orv_seed', [asked ?? ''], Math.floor(nowMilliseconds / 1000) >>> 0) >>> 0;
   }
 
   // The page's creation: the one seeding, M and N, and the decimal separator of every text.
   // Gives what the page sets up before the first run: the limits of M, N and the seed, the
-  // grids' headings and the default text of a.
+  // grids' headings, the default text of a and the colours the lab draws in.
   open(seed, m, n, separator) {
-    this.putInput(separator);
-    this.api.orv_open(seed >>> 0, m, n);
-    return this.outputJson();
+    return this.call('orv_open', [separator], seed >>> 0, m, n);
   }
 
   get expDone() {
-    return this.api.orv_exp_done() === 1;
+    return this.call('orv_exp_done');
   }
 
-  // The texts of every result cell after a run at M and N.
-  run(m, n) {
-    this.api.orv_run(m, n);
-    return this.outputJson();
+  // A press of the run button at M and N, with a as typed and auto-check: the "run"'s texts,
+  // its "check" (null without one) and the "chart" in `mode` (null for mode -1).
+  pressRun({ m, n, rejectText, autoCheck }, mode) {
+    return this.call('orv_press_run', [rejectText], m, n, autoCheck ? 1 : 0, mode);
   }
 
   // The chi-square check at the text of a as typed; null before the first run.
   check(rejectText) {
-    this.putInput(rejectText);
-    this.api.orv_check();
-    return this.outputJson();
+    return this.call('orv_check', [rejectText]);
   }
 
   // What the chart shows in a mode: title, legend, axes and the points of both series; null
   // for another mode.
   chart(mode) {
-    return this.api.orv_chart(mode) === 1 ? this.outputJson() : null;
+    return this.call('orv_chart', [], mode);
   }
 
   // The check in detail as the page shows it, with the help (see DetailsJson in the core).
   details() {
-    this.api.orv_details();
-    return this.outputJson();
+    return this.call('orv_details');
   }
 
   // The last run and its check taken apart, with the text of a as typed: the bytes of the JSON
   // orvenna-report --json prints.
   resultBytes(rejectText) {
-    this.putInput(rejectText);
+    this.putFields(rejectText);
     this.api.orv_result();
     return this.outputBytes();
   }
 
   // The report's bytes, with the a of the last check; null before the first run.
   report() {
-    return this.api.orv_report() === 1 ? this.outputBytes() : null;
-  }
-
-  outputText() {
-    return decoder.decode(this.outputBytes());
+    return this.callForFile('orv_report');
   }
 
   // The generator's place as text, for another instance to go on from.
   generator() {
-    this.api.orv_generator();
-    return this.outputText();
+    return this.call('orv_generator');
   }
 
   // K as typed in the repeat's field: K, or 0 when the lab refuses it.
   repeatCount(text) {
-    this.putInput(text);
-    return this.api.orv_repeat_count();
+    return this.call('orv_repeat_count', [text]);
   }
 
   // On an instance of its own: a repeat of `runs` runs at M and N from the generator's place,
   // checked at the text of a; false for a place that is not one.
   repeatBegin({ runs, m, n, autoCheck, generator, rejectText }) {
-    this.putInput(`${generator}\n${rejectText}`);
-    return this.api.orv_repeat_begin(runs, m, n, autoCheck ? 1 : 0) === 1;
+    return this.call('orv_repeat_begin', [generator, rejectText], runs, m, n, autoCheck ? 1 : 0);
   }
 
-  // Up to `runs` more runs of the repeat: whether all are made, and the progress ("done",
-  // "total" and its "text").
+  // Up to `runs` more runs of the repeat: whether all are made ("finished"), and the
+  // "progress" ("done", "total" and its "text").
   repeatAdvance(runs) {
-    const finished = this.api.orv_repeat_advance(runs) === 1;
-    return { finished, progress: this.outputJson() };
+    return this.call('orv_repeat_advance', [], runs);
   }
 
   // The repeat as the page shows it (see RepeatViewJson in the core); its "repeat" is null
   // until one is finished on this instance.
   repeatView() {
-    this.api.orv_repeat_view();
-    return this.outputJson();
+    return this.call('orv_repeat_view');
   }
 
   // Where the repeat's last run began.
   repeatLastStart() {
-    this.api.orv_repeat_last_start();
-    return this.outputText();
+    return this.call('orv_repeat_last_start');
   }
 
   // On the page's own instance: the last run of a repeat made elsewhere, made again from where
-  // it began as its press would make it; "run" holds the texts of a run and "check" those of a
-  // check (null without auto-check). Null for a place that is not one.
-  repeatTake({ m, n, autoCheck, rejectText }, lastStart) {
-    this.putInput(`${lastStart}\n${rejectText}`);
-    return this.api.orv_repeat_take(m, n, autoCheck ? 1 : 0) === 1 ? this.outputJson() : null;
+  // it began as its press would make it; answered as a press is, with the chart in `mode`.
+  // Null for a place that is not one.
+  repeatTake({ m, n, autoCheck, rejectText }, lastStart, mode) {
+    return this.call('orv_repeat_take', [lastStart, rejectText], m, n, autoCheck ? 1 : 0, mode);
   }
 
   // Convergence within the last run (see ConvergenceViewJson in the core).
   convergence() {
-    this.api.orv_convergence();
-    return this.outputJson();
+    return this.call('orv_convergence');
   }
 
   // The replay of the last run from its first draw (see ReplayViewJson in the core).
   replayRestart() {
-    this.api.orv_replay_restart();
-    return this.outputJson();
+    return this.call('orv_replay_restart');
   }
 
   // Up to `draws` more draws of the replay; 0 gives the replay as it stands.
   replayAdvance(draws) {
-    this.api.orv_replay_advance(draws);
-    return this.outputJson();
+    return this.call('orv_replay_advance', [], draws);
   }
 }

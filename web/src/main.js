@@ -2,6 +2,7 @@
 // and writes the texts back; each user action is one handler that runs to its end.
 
 import { Chart } from './charts/chart.js';
+import { colourOf } from './charts/svgchart.js';
 import { Controls } from './controls/controls.js';
 import { OrvennaCore } from './core.js';
 import { coreBytes } from './corebytes.js';
@@ -74,6 +75,11 @@ class MainForm {
       reportSize: () => this.reportSize,
       openReport: (name, bytes) => this.handle(() => this.openReportFile(new File([bytes], name)))(),
     });
+    // The colours the lab draws in: the style's rules read them, and the chart's lines.
+    for (const [name, colour] of Object.entries(setup.colours)) {
+      document.documentElement.style.setProperty(`--${name}`, colourOf(colour));
+    }
+    this.chart.seriesColours = [colourOf(setup.colours.theoretical), colourOf(setup.colours.empirical)];
     this.limits = setup.limits;
     this.controls.setLimits(setup.limits);
     this.controls.writeHeadings(setup.headings);
@@ -108,17 +114,33 @@ class MainForm {
 
   async spbtnExpRunClick() {
     this.views.cancelRepeat();
-    const m = this.controls.mCount;
-    const n = this.controls.readTestCount();
-    const texts = this.core.run(m, n);
-    const check = this.controls.autoCheck ? this.core.check(this.controls.rejectText) : null;
-    await this.showRunAndCheck(texts, check);
+    const pressed = this.core.pressRun(this.runPress(), this.chosenMode);
+    await this.showRunAndCheck(pressed.run, pressed.check, pressed.chart);
     this.views.follow();
   }
 
-  // A run and, when there is one, its check, as a press of the run button shows them.
-  async showRunAndCheck(texts, check) {
-    this.showRun(texts, check);
+  // What a press of the run button reads from the controls.
+  runPress() {
+    return {
+      m: this.controls.mCount,
+      n: this.controls.readTestCount(),
+      rejectText: this.controls.rejectText,
+      autoCheck: this.controls.autoCheck,
+    };
+  }
+
+  // The chart mode the radio buttons choose: 0 polygons, 1 distribution functions, -1 none.
+  get chosenMode() {
+    if (this.controls.polygonsChosen) {
+      return 0;
+    }
+    return this.controls.functionsChosen ? 1 : -1;
+  }
+
+  // A run and, when there is one, its check, as a press of the run button shows them; the
+  // chart as the press drew it, or drawn here when the run came another way.
+  async showRunAndCheck(texts, check, drawing = undefined) {
+    this.showRun(texts, check, drawing);
     if (check) {
       await this.showCheck(check);
     }
@@ -127,17 +149,16 @@ class MainForm {
   // The texts of a run in the grids and boxes and the chart of the chosen mode redrawn. The
   // check's texts are emptied, unless `check` is the run's own check and shows at once, with
   // no message before it: it then writes over them, and a text written twice is laid out twice.
-  showRun(texts, check = null) {
+  showRun(texts, check = null, drawing = undefined) {
     if (!check || check.message) {
       this.controls.clearCheckOutputs();
     }
     this.captions.decision = null;
     this.controls.showRunTexts(texts);
-    if (this.controls.polygonsChosen) {
-      this.DrawGraphs(0);
-    }
-    if (this.controls.functionsChosen) {
-      this.DrawGraphs(1);
+    if (drawing !== undefined) {
+      this.showDrawing(drawing);
+    } else {
+      this.DrawGraphs(this.chosenMode);
     }
   }
 
@@ -151,15 +172,7 @@ class MainForm {
   // What a repeat of `runs` runs is made of: the page's M, N, a and auto-check as a press of
   // the run button would read them, and the generator where the page's session has it.
   repeatRequest(runs) {
-    return {
-      runs,
-      m: this.controls.mCount,
-      n: this.controls.readTestCount(),
-      autoCheck: this.controls.autoCheck,
-      rejectText: this.controls.rejectText,
-      separator: this.separator,
-      generator: this.core.generator(),
-    };
+    return { runs, ...this.runPress(), separator: this.separator, generator: this.core.generator() };
   }
 
   // The last run of a finished repeat, shown as its press would show it, once the page is done
@@ -169,10 +182,10 @@ class MainForm {
       await (this.running ?? this.messages.closed());
     }
     await this.handle(async function takeLastRun() {
-      const taken = this.core.repeatTake(request, lastStart);
+      const taken = this.core.repeatTake(request, lastStart, this.chosenMode);
       // The controls show the M and N of the runs, should they have been moved meanwhile.
       this.controls.showTestParameters(request.m, request.n);
-      await this.showRunAndCheck(taken.run, taken.check);
+      await this.showRunAndCheck(taken.run, taken.check, taken.chart);
       this.views.follow();
     })();
   }
@@ -231,7 +244,7 @@ class MainForm {
   // the first time: a spare run drawn and taken back within one task, never painted, pays that
   // before the user's first click, and its blanked texts keep the fonts it fitted them in.
   // Only while the page still shows no run and does nothing.
-  readyViewsForRun({ run, check, drawing }) {
+  readyViewsForRun({ run, check, chart: drawing }) {
     if (this.core.expDone || this.running || this.messages.isOpen) {
       return;
     }
@@ -252,7 +265,10 @@ class MainForm {
   }
 
   DrawGraphs(mode) {
-    const drawing = this.core.chart(mode);
+    this.showDrawing(this.core.chart(mode));
+  }
+
+  showDrawing(drawing) {
     if (!drawing) {
       return;
     }

@@ -44,7 +44,7 @@ function assertMode(state, mode) {
   assert.equal(state.title, mode.title);
   assert.deepEqual(state.legend, mode.legend);
   assert.deepEqual(state.series.map(({ name, colour }) => [name, colour]),
-    [['Series1', '#ff0000'], ['Series2', '#0000ff']]);
+    [['Series1', 'rgb(255, 0, 0)'], ['Series2', 'rgb(0, 0, 255)']]);
   for (const { points } of state.series) {
     assert.equal(points.length, mode.points);
     // The points are joined in the order of x, each at or right of the one before.

@@ -31,10 +31,7 @@ test('the core in WebAssembly gives the seeded JSON of x86-64 byte for byte', as
   assert.equal(cases.length, 13);
   for (const c of cases) {
     core.open(c.seed, c.m, c.n, c.separator);
-    core.run(c.m, c.n);
-    if (c.check) {
-      core.check(c.alpha);
-    }
+    core.pressRun({ m: c.m, n: c.n, rejectText: c.alpha, autoCheck: c.check }, -1);
     assert.equal(new TextDecoder().decode(core.resultBytes(c.alpha)), c.json, c.name);
   }
 });

@@ -50,11 +50,11 @@ TEST(SeededJsonTest, RepeatsEveryByteAsWrittenOnTheX87) {
         std::string mark, name, separator, alpha;
         RepeatRequest request;
         std::uint32_t seed = 0;
-        fields >> mark >> name >> request.m >> request.n >> seed >> request.runs >> separator >>
-            alpha;
+        fields >> mark >> name >> request.press.m >> request.press.n >> seed >> request.runs >>
+            separator >> alpha;
         ASSERT_EQ(mark, "==") << header;
-        request.separator = separator;
-        request.rejectText = alpha;
+        request.press.separator = separator;
+        request.press.rejectText = alpha;
         RepeatedExperiment repeat(LabSession(seed), request);
         ASSERT_TRUE(repeat.Advance(request.runs));
         EXPECT_EQ(RepeatJson(repeat.Summary(), repeat.Finished(), alpha), json + "\n") << name;

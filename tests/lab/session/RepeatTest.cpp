@@ -12,7 +12,7 @@ namespace orvenna {
 namespace {
 
 RepeatRequest Request(std::int32_t runs, std::int32_t m, std::int32_t n, bool autoCheck = true) {
-    return {runs, m, n, "0,1", ",", autoCheck};
+    return {runs, {m, n, "0,1", ",", autoCheck}};
 }
 
 // A repeat of K is K presses of the run button: the same R0s in order, and the K-th run's report

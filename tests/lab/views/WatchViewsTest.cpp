@@ -16,7 +16,7 @@ namespace {
 
 RepeatSummary Repeated(std::uint32_t seed, std::int32_t m, std::int32_t n, std::int32_t runs,
                        const char* rejectText) {
-    RepeatRequest request{runs, m, n, rejectText, ",", true};
+    RepeatRequest request{runs, {m, n, rejectText, ",", true}};
     RepeatedExperiment repeat(LabSession(seed), request);
     repeat.Advance(runs);
     return repeat.Summary();
@@ -136,7 +136,7 @@ TEST(ReplayViewTest, PathThroughTheStaircaseOrAlongTheBottom) {
     ASSERT_TRUE(replay.has_value());
     const std::optional<ReplayedDraw> before = replay->Advance(112);
     ASSERT_TRUE(before && before->y >= 0);
-    const ReplayView landed = ReplayViewOf(session, *replay, before);
+    const ReplayView landed = ReplayViewOf(session, *replay);
     ASSERT_EQ(landed.chart.path.size(), 3u);
     EXPECT_EQ(landed.chart.path[2], (ChartPoint{static_cast<double>(before->y), 0}));
     // The line at height x meets the staircase where it climbs past x.
@@ -149,7 +149,7 @@ TEST(ReplayViewTest, PathThroughTheStaircaseOrAlongTheBottom) {
     const std::optional<ReplayedDraw> zero = replay->Advance(1);
     ASSERT_TRUE(zero.has_value());
     EXPECT_EQ(zero->r, 0u);
-    const ReplayView nowhere = ReplayViewOf(session, *replay, zero);
+    const ReplayView nowhere = ReplayViewOf(session, *replay);
     EXPECT_FALSE(nowhere.chart.value.has_value());
     EXPECT_EQ(nowhere.chart.path.back(), (ChartPoint{nowhere.chart.x.high, 0}));
     EXPECT_EQ(SourceText(nowhere.status).find("Испытание 113 из 300"), 0u);
@@ -166,7 +166,7 @@ TEST(ReplayViewTest, CountsGrowToTheRunsOwn) {
     const std::optional<ReplayedDraw> last = replay->Advance(10000);
     ASSERT_TRUE(last.has_value());
     EXPECT_EQ(last->t, 500);
-    const ReplayView view = ReplayViewOf(session, *replay, last);
+    const ReplayView view = ReplayViewOf(session, *replay);
     EXPECT_TRUE(view.finished);
     for (const auto& row : view.counts.rows) {
         EXPECT_EQ(row[1], row[2]);

@@ -1,14 +1,13 @@
 // The chart: two coloured polylines through the core's points, in the order given, under a
 // one-line title, with axes whose ranges and tick labels the core has chosen.
 
-import { axesParts, clearParts, drawParts, element, pointsOf } from './svgchart.js';
+import { axesParts, clearParts, colourOf, drawParts, element, pointsOf } from './svgchart.js';
 import { writeText } from '../controls/writetext.js';
 
 const WIDTH = 251;
 const HEIGHT = 266;
 // The plot area inside the chart: room for the title above and the tick labels left and below.
 const PLOT = { left: 30, top: 22, right: WIDTH - 8, bottom: HEIGHT - 18 };
-const SERIES_COLOURS = ['#ff0000', '#0000ff'];
 
 export class Chart {
   constructor(figure) {
@@ -16,6 +15,8 @@ export class Chart {
     this.title = figure.querySelector('.chart-title');
     // What the chart shows now, as the core gave it.
     this.drawing = null;
+    // The theoretical line's colour and the empirical one's, from the core's set-up.
+    this.seriesColours = [];
     // The axes' parts, kept while the core gives the same axes: runs at one M and N mostly do,
     // and their lines are then all a redraw has to compare.
     this.axes = { key: null, parts: [] };
@@ -46,7 +47,7 @@ export class Chart {
       if (points.length > 0) {
         parts.push(element('polyline', {
           points: pointsOf(points, x, y, PLOT),
-          stroke: SERIES_COLOURS[index],
+          stroke: this.seriesColours[index],
           class: 'series',
           'data-series': `Series${index + 1}`,
           'data-points': points.length,

@@ -7,9 +7,6 @@ import { writeText } from './writetext.js';
 
 const SLIDER_PAGE_STEP = 2;
 
-const GREEN = '#008000';
-const RED = '#ff0000';
-const BLUE = '#0000ff';
 
 const CAPTIONS = '.label, .choice, .caption';
 
@@ -205,8 +202,8 @@ export class Controls {
 
   showDecision(caption, accepted) {
     this.showDecisionCaption(caption);
-    this.labDecision.style.color = accepted ? GREEN : RED;
-    this.gaugeBar.style.background = accepted ? BLUE : RED;
+    this.labDecision.style.color = accepted ? 'var(--accepted)' : 'var(--rejected)';
+    this.gaugeBar.style.background = accepted ? 'var(--gauge)' : 'var(--rejected)';
   }
 
   // The decision's text and colours, to be put back as they were.

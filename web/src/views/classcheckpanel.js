@@ -31,7 +31,7 @@ function numberIn(text) {
   return text === '' ? Infinity : Number(text);
 }
 
-export class ClassPanel {
+export class ClassCheckPanel {
   // `host` is the page's window: its message box, the most of a file a report can be, and the
   // opening of one report.
   constructor(document, core, host) {
@@ -127,9 +127,9 @@ export class ClassPanel {
       return;
     }
     const flat = (text) => shown(text).replace(/[\t\r\n]+/g, ' ');
-    const lines = [this.check.headings, ...this.rows.map((row) => row.cells)]
-      .map((cells) => cells.map(flat).join('\t'));
-    await saveFile(this.core.classCsv(lines.join('\n')), CSV_FILE);
+    const rows = [this.check.headings, ...this.rows.map((row) => row.cells)]
+      .map((cells) => cells.map(flat));
+    await saveFile(this.core.classCsv(rows), CSV_FILE);
   }
 
   refresh() {

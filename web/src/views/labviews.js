@@ -2,13 +2,12 @@
 // repeated, convergence, the draw replayed, a class's reports checked and the help, on tabs of a dialog that leaves the
 // page usable. It shows what the core gives and follows every run and check while it is open.
 
-import { ClassPanel } from './classcheckpanel.js';
+import { ClassCheckPanel } from './classcheckpanel.js';
 import { ConvergencePanel } from './convergencepanel.js';
-import { DensityChart } from '../charts/density.js';
+import { DetailsPanel } from './detailspanel.js';
 import { RepeatPanel } from './repeatpanel.js';
 import { ReplayPanel } from './replaypanel.js';
 import { shown } from '../texts.js';
-import { fillParagraphs, fillTable } from './viewparts.js';
 
 // The tabs in the window's order, with their ids.
 const TABS = {
@@ -20,41 +19,6 @@ const TABS = {
   help: ['tabHelp', 'panelHelp'],
 };
 const ORDER = Object.keys(TABS);
-
-// The check in detail, and the help that comes with it.
-class DetailsPanel {
-  constructor(document, core) {
-    this.core = core;
-    const byId = (id) => document.getElementById(id);
-    this.status = byId('labDetailsStatus');
-    this.classes = byId('tblCheckClasses');
-    this.findings = byId('labDetailsFindings');
-    this.merged = byId('tblMergedClasses');
-    this.mergedFindings = byId('labMergedFindings');
-    this.chartFigure = byId('chartDensity');
-    this.chart = new DensityChart(this.chartFigure);
-    this.help = byId('labHelp');
-  }
-
-  refresh() {
-    const view = this.core.details();
-    fillParagraphs(this.help, view.help.paragraphs);
-    const { details } = view;
-    this.status.hidden = details !== null;
-    this.status.textContent = shown(view.status);
-    for (const part of [this.classes, this.findings, this.merged, this.mergedFindings, this.chartFigure]) {
-      part.hidden = details === null;
-    }
-    if (details === null) {
-      return;
-    }
-    fillTable(this.classes, details.classes);
-    fillParagraphs(this.findings, details.findings);
-    fillTable(this.merged, details.merged);
-    fillParagraphs(this.mergedFindings, details.mergedFindings);
-    this.chart.show(details.chart);
-  }
-}
 
 export class LabViews {
   // `host` is the page's window, for the repeat: see RepeatPanel.
@@ -80,7 +44,7 @@ export class LabViews {
       repeat: this.repeat,
       convergence: new ConvergencePanel(document, core),
       replay: new ReplayPanel(document, core),
-      class: new ClassPanel(document, core, host),
+      class: new ClassCheckPanel(document, core, host),
       help: details,
     };
     // The tabs' titles, the same texts whatever the session holds.

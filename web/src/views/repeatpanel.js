@@ -152,6 +152,6 @@ export class RepeatPanel {
     repeat.rates.forEach(({ marked }, index) => this.rates.children[index].classList.toggle('marked', marked));
     fillParagraphs(this.findings, repeat.findings);
     this.findings.hidden = repeat.findings.length === 0;
-    this.chart.show({ ...repeat.chart, marked: repeat.chart.critical }, repeat.chart.bars);
+    this.chart.show(repeat.chart, repeat.chart.bars);
   }
 }
