@@ -1,8 +1,8 @@
-// The checks too long for the test suite, run by hand (README): the bulk generator against
-// std::mt19937 for 10^9 words from several seeds, the bulk reduction against % for every 31-bit
-// draw, and the bin counting against DrawClassifier::Bin for 10^8 draws per set of thresholds,
-// each on every path this build and processor have. Prints what it checked and exits non-zero
-// at the first difference.
+// The checks too long for the test suite, run by hand (docs/building-and-testing.md): the bulk
+// generator against std::mt19937 for 10^9 words from several seeds, the bulk reduction against %
+// for every 31-bit draw, and the bin counting against DrawClassifier::Bin for 10^8 draws per set of
+// thresholds, each on every path this build and processor have. Prints what it checked and exits
+// non-zero at the first difference.
 //
 //   orvenna_draw_checks [WORDS_PER_SEED]
 

@@ -1,4 +1,4 @@
-// A picture of the page in headless Chromium after one run, as the README shows it:
+// A picture of the page in headless Chromium after one run, as the README and the user guide show it:
 //   node web/screenshot.mjs FILE.png [seed [ru|en [scale [tab|window [screen]]]]]
 // The run is seed 33's at M = 7 and N = 100 with the check, in a comma locale; the page speaks
 // the language given (Russian unless asked) and is drawn at the device scale given (1). With a

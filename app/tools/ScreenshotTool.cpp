@@ -1,6 +1,6 @@
-// Renders the window after one run into a PNG file, for the README and for looking at changes
-// without a display: orvenna_screenshot FILE.png [SEED [LANG [VIEW]]] (QT_SCALE_FACTOR=2 for
-// a high-DPI picture). The seed, 33 unless given, makes the same picture every time; the
+// Renders the window after one run into a PNG file, for the README and the docs and for looking
+// at changes without a display: orvenna_screenshot FILE.png [SEED [LANG [VIEW]]] (QT_SCALE_FACTOR=2
+// for a high-DPI picture). The seed, 33 unless given, makes the same picture every time; the
 // language is ru or en, by default the desktop's as the program chooses it. VIEW pictures the
 // second window at a tab instead of the main one: "details", "repeat" (200 runs at M = 10 and
 // N = 100000, where the window's check rejects too often), "convergence" and "replay" (the

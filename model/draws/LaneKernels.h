@@ -10,7 +10,7 @@ namespace orvenna {
 // A run's draws are counted against this many thresholds (DrawClassifier).
 inline constexpr std::size_t kThresholdCount = 7;
 
-// The loops one path runs, each written once over that path's lanes (LaneLoops.h), behind
+// The loops one path runs, each written once over that path's lanes (LaneKernelsLoops.h), behind
 // function pointers so that a path is chosen once, by whoever makes a generator or a tally.
 struct LaneKernels {
     // Regenerates the generator's 624 state words in place, as std::mt19937 does.

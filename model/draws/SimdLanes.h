@@ -1,7 +1,7 @@
 #pragma once
 
 // The few operations on lanes of 32-bit words that the generator's regeneration and tempering
-// and the draws' reduction and counting are written in (LaneLoops.h), once per instruction
+// and the draws' reduction and counting are written in (LaneKernelsLoops.h), once per instruction
 // set, side by side. Each set is compiled only where the compiler targets it; the AVX2 one
 // only in LaneKernelsAvx2.cpp, which is built with AVX2 enabled.
 //
