@@ -90,8 +90,13 @@ public:
         contents.mCount = static_cast<std::int32_t>(*m);
         contents.testCount = static_cast<std::int32_t>(*n);
 
-        if (!ReadCounts(contents.counts, *n) || !ReadSeparator(contents.separator) ||
-            !Find(kLastRunLine)) {
+        if (!ReadCounts(contents.counts, *n)) {
+            if (fault_.reason == NotReportReason::CountsAboveN) {
+                fault_.raised = contents;
+            }
+            return fault_;
+        }
+        if (!ReadSeparator(contents.separator) || !Find(kLastRunLine)) {
             return fault_;
         }
         const std::size_t afterRun = next_;

@@ -45,6 +45,9 @@ struct NotAReport {
     int line = 0; // the line concerned (from 1), or 0 where no line is
     // For Unreadable: what that line should hold; nothing for a file that is no text at all.
     std::optional<ReportLineKind> what = {};
+    // For CountsAboveN: M, N and the counts as the file says them. Such a file is a report whose
+    // counts were raised by hand, and a class's check says so rather than "not a report".
+    std::optional<ReportContents> raised = {};
 
     bool operator==(const NotAReport&) const = default;
 };

@@ -251,25 +251,6 @@ void CountCandidates(const std::vector<FileLine>& lines, const ReportContents& c
     follow(follow, 0, 0);
 }
 
-// a changes nothing but the decision: a file whose only difference is the other decision was
-// made with another a.
-bool OnlyTheDecisionDiffers(const std::vector<FileLine>& found,
-                            const std::vector<FileLine>& expected,
-                            const std::vector<int>& differing) {
-    const int conclusion = LineNumber(ReportLineKind::Conclusion);
-    if (differing != std::vector<int>{conclusion}) {
-        return false;
-    }
-    const auto decision = [](std::string_view decided) {
-        constexpr const ReportLineLayout& layout = LineOf(ReportLineKind::Conclusion);
-        return std::string(layout.label) + std::string(decided) + std::string(layout.ending);
-    };
-    const std::string_view made = expected[conclusion - 1].text;
-    const std::string other =
-        made == decision(kReceived) ? decision(kRejected) : decision(kReceived);
-    return found[conclusion - 1].text == other;
-}
-
 // The lines of `report` where a file of as many lines has text of its own; the lines in
 // `allowed` are not looked at.
 bool SameBut(const std::vector<FileLine>& found, std::string_view report,
@@ -310,6 +291,7 @@ std::optional<EditedLine> FindEditedLine(std::string_view fileBytes, std::string
     if (differing.empty()) {
         return std::nullopt;
     }
+    // An input line is named only when every line that differs follows from its value.
     const auto edited = [&](ReportLineKind input, std::optional<std::string> madeWith) {
         const int line = LineNumber(input);
         const int first = differing.front();
@@ -321,8 +303,17 @@ std::optional<EditedLine> FindEditedLine(std::string_view fileBytes, std::string
             {first, std::string(found[first - 1].text), std::string(expected[first - 1].text)},
             static_cast<int>(differing.size())};
     };
-    if (contents.rejectText && OnlyTheDecisionDiffers(found, expected, differing)) {
-        return edited(ReportLineKind::RejectProb, std::nullopt);
+    // A line that alone differs is the line that was edited, whatever the other lines would
+    // say of it: even a decision that another a would have made was edited there, not at a.
+    if (differing.size() == 1) {
+        const int line = differing.front();
+        return EditedLine{
+            KindOfLine(line),
+            line,
+            std::string(found[line - 1].text),
+            std::nullopt,
+            {line, std::string(found[line - 1].text), std::string(expected[line - 1].text)},
+            1};
     }
     std::vector<Candidate> candidates;
     MCandidates(found, contents, candidates);

@@ -115,4 +115,18 @@ constexpr const ReportLineLayout& LineOf(ReportLineKind kind) {
     return kRunLines.front();
 }
 
+// What the report's line of this number (from 1) holds; any line after the report's end holds
+// text of its own.
+constexpr ReportLineKind KindOfLine(int number) {
+    for (const auto* lines : {kRunLines.data(), kCheckLines.data()}) {
+        const std::size_t count = lines == kRunLines.data() ? kRunLines.size() : kCheckLines.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (lines[i].number == number) {
+                return lines[i].kind;
+            }
+        }
+    }
+    return ReportLineKind::Text;
+}
+
 } // namespace orvenna

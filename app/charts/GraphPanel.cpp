@@ -2,9 +2,9 @@
 
 #include "app/charts/LabAxis.h"
 #include "app/charts/LabChartStyle.h"
-#include "app/controls/ShownText.h"
 #include "app/controls/TextFit.h"
 #include "app/startup/WindowFonts.h"
+#include "lab/shown/ShownText.h"
 
 #include <QCategoryAxis>
 #include <QChart>

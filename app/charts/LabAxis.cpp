@@ -1,6 +1,6 @@
 #include "app/charts/LabAxis.h"
 
-#include "app/controls/ShownText.h"
+#include "lab/shown/ShownText.h"
 
 #include <QCategoryAxis>
 #include <QValueAxis>

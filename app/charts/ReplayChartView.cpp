@@ -2,7 +2,7 @@
 
 #include "app/charts/LabAxis.h"
 #include "app/charts/LabChartStyle.h"
-#include "app/controls/ShownText.h"
+#include "lab/shown/ShownText.h"
 
 #include <QCategoryAxis>
 #include <QChart>

@@ -1,11 +1,11 @@
 #include "app/views/ClassCheckPanel.h"
 
-#include "app/controls/ShownText.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/views/ClassFiles.h"
 #include "app/views/ClassTable.h"
 #include "app/views/PanelParts.h"
 #include "lab/classcheck/ClassCheckTexts.h"
+#include "lab/shown/ShownText.h"
 #include "lab/texts/OpeningMessages.h"
 #include "report/ReportFile.h"
 

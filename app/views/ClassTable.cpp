@@ -1,7 +1,7 @@
 #include "app/views/ClassTable.h"
 
-#include "app/controls/ShownText.h"
 #include "lab/classcheck/ClassCheckTexts.h"
+#include "lab/shown/ShownText.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

@@ -1,8 +1,8 @@
 #include "app/views/ConvergencePanel.h"
 
 #include "app/charts/LogChartView.h"
-#include "app/controls/ShownText.h"
 #include "app/views/PanelParts.h"
+#include "lab/shown/ShownText.h"
 #include "lab/views/ConvergenceView.h"
 
 #include <QLabel>

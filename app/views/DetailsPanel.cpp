@@ -1,9 +1,9 @@
 #include "app/views/DetailsPanel.h"
 
 #include "app/charts/DensityChartView.h"
-#include "app/controls/ShownText.h"
 #include "app/views/PanelParts.h"
 #include "lab/session/LabSession.h"
+#include "lab/shown/ShownText.h"
 
 #include <QLabel>
 #include <QTableWidget>

@@ -1,10 +1,10 @@
 #include "app/views/LabViews.h"
 
-#include "app/controls/ShownText.h"
 #include "app/views/ConvergencePanel.h"
 #include "app/views/DetailsPanel.h"
 #include "app/views/RepeatPanel.h"
 #include "app/views/ReplayPanel.h"
+#include "lab/shown/ShownText.h"
 #include "lab/views/ConvergenceView.h"
 #include "lab/views/DetailsView.h"
 #include "lab/views/RepeatView.h"

@@ -1,8 +1,8 @@
 #include "app/views/LabViewsAccess.h"
 
 #include "app/charts/ChartShareMenu.h"
-#include "app/controls/ShownText.h"
 #include "app/views/RepeatHost.h"
+#include "lab/shown/ShownText.h"
 #include "lab/views/DetailsView.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "app/views/PanelParts.h"
 
-#include "app/controls/ShownText.h"
+#include "lab/shown/ShownText.h"
 
 #include <QHeaderView>
 #include <QLabel>

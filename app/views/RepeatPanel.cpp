@@ -1,10 +1,10 @@
 #include "app/views/RepeatPanel.h"
 
 #include "app/charts/DensityChartView.h"
-#include "app/controls/ShownText.h"
 #include "app/views/BackgroundRepeat.h"
 #include "app/views/PanelParts.h"
 #include "app/views/RepeatHost.h"
+#include "lab/shown/ShownText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "app/views/ReplayPanel.h"
 
 #include "app/charts/ReplayChartView.h"
-#include "app/controls/ShownText.h"
 #include "app/views/PanelParts.h"
 #include "lab/session/LabSession.h"
+#include "lab/shown/ShownText.h"
 #include "lab/views/ReplayView.h"
 
 #include <QComboBox>

@@ -90,9 +90,9 @@ std::string ConvergenceViewJson(const std::optional<ConvergenceView>& view) {
     return json.Take();
 }
 
-std::string ReplayViewJson(const std::optional<ReplayView>& view) {
+std::string ReplayViewJson(const std::optional<ReplayView>& view, bool restarted) {
     JsonWriter json;
-    json.BeginObject().Key("title");
+    json.BeginObject().Key("restarted").Bool(restarted).Key("title");
     WriteText(json, {ReplayTitle()});
     for (const auto& [key, caption] :
          {std::pair{"step", ReplayStepCaption()}, std::pair{"play", ReplayPlayCaption()},

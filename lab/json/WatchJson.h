@@ -24,11 +24,12 @@ std::string RepeatViewJson(const std::optional<RepeatView>& view);
 // "table".
 std::string ConvergenceViewJson(const std::optional<ConvergenceView>& view);
 
-// "title", the captions ("step", "play", "pause", "restart", "speed"), the "speeds" ("caption",
-// "intervalMs", "drawsPerTick"), "defaultSpeed", "status" and "replay": null, or the "status",
-// "progress", "counts" table, "finished" and the "chart" ("title", "staircase", "path",
+// "restarted" (the replay started again from the first draw of a run newer than the one it
+// showed), "title", the captions ("step", "play", "pause", "restart", "speed"), the "speeds"
+// ("caption", "intervalMs", "drawsPerTick"), "defaultSpeed", "status" and "replay": null, or the
+// "status", "progress", "counts" table, "finished" and the "chart" ("title", "staircase", "path",
 // "value" or null, "x", "y").
-std::string ReplayViewJson(const std::optional<ReplayView>& view);
+std::string ReplayViewJson(const std::optional<ReplayView>& view, bool restarted);
 
 // A repeat's progress, {"done", "total", "text"}.
 std::string RepeatProgressJson(std::int32_t done, std::int32_t total);

@@ -2,8 +2,8 @@
 
 #include "app/Main_Form.h"
 #include "app/controls/GridCells.h"
-#include "app/controls/ShownText.h"
 #include "app/startup/WindowLanguage.h"
+#include "lab/shown/ShownText.h"
 #include "tests/app/RecordingDialogs.h"
 
 #include <QByteArray>

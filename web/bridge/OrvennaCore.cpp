@@ -106,12 +106,11 @@ void AnswerPress(int mode) {
     Answer(orvenna::PressJson(Session(), orvenna::ChartModeOf(mode)));
 }
 
-void AnswerReplay() {
+void AnswerReplay(bool restarted) {
     Page& page = ThePage();
-    orvenna::FollowLastRun(page.replay, Session());
     Answer(orvenna::ReplayViewJson(
-        page.replay ? std::optional(orvenna::ReplayViewOf(Session(), *page.replay))
-                    : std::nullopt));
+        page.replay ? std::optional(orvenna::ReplayViewOf(Session(), *page.replay)) : std::nullopt,
+        restarted));
 }
 
 } // namespace
@@ -256,17 +255,19 @@ ORV_EXPORT(orv_convergence) void orv_convergence() {
 }
 
 ORV_EXPORT(orv_replay_restart) void orv_replay_restart() {
-    ThePage().replay.reset();
-    AnswerReplay();
+    Page& page = ThePage();
+    page.replay.reset();
+    AnswerReplay(orvenna::FollowLastRun(page.replay, Session()));
 }
 
+// A replay of a run no longer shown starts again instead of going on.
 ORV_EXPORT(orv_replay_advance) void orv_replay_advance(std::int32_t draws) {
     Page& page = ThePage();
-    orvenna::FollowLastRun(page.replay, Session());
-    if (page.replay) {
+    const bool restarted = orvenna::FollowLastRun(page.replay, Session());
+    if (page.replay && !restarted) {
         page.replay->Advance(draws);
     }
-    AnswerReplay();
+    AnswerReplay(restarted);
 }
 
 ORV_EXPORT(orv_open_report) void orv_open_report() {

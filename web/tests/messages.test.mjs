@@ -111,8 +111,8 @@ describe('before the first run', () => {
     const { page, errors } = await openLab(browser.context, 33);
     await page.evaluate(() => {
       const { core } = window.orvenna.form;
-      core.workingRun = core.run;
-      core.run = () => {
+      core.workingRun = core.pressRun;
+      core.pressRun = () => {
         throw new Error('the core is out of order');
       };
     });
@@ -123,7 +123,7 @@ describe('before the first run', () => {
     await settled(page);
     await page.evaluate(() => {
       const { core } = window.orvenna.form;
-      core.run = core.workingRun;
+      core.pressRun = core.workingRun;
     });
     await clickAndSettle(page, 'spbtnExpRun');
     const saved = await save(page);

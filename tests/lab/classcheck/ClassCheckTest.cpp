@@ -139,19 +139,32 @@ INSTANTIATE_TEST_SUITE_P(
                  ClassVerdict::Edited, 8, "68 28 4 0 0 0", 11},
         EditCase{"CountsWithTheirFrequenciesInALargeRun", LargeReportWithMovedCounts,
                  ClassVerdict::Edited, 8, LargeCountsText(), 11},
-        // a changes only the decision.
+        // One line that differs is the edited line, even where another a would have made the
+        // file's decision: the decision alone was edited, a was not.
+        EditCase{"TheDecisionAlone",
+                 [] { return WithLine(FullReport(), 33, "CONCLUSION: Hypothesis is REJECTED;"); },
+                 ClassVerdict::Edited, 33, std::nullopt, 33},
+        // With a edited, the decision made with the file's a is the one line that differs.
         EditCase{"RejectText",
                  [] {
                      return WithLine(FullReport(), 29,
                                      "Probability of Rejecting Hypothesis - a = 0,99;");
                  },
-                 ClassVerdict::Edited, 29, std::nullopt, 33},
+                 ClassVerdict::Edited, 33, std::nullopt, 33},
         EditCase{"ALineThatFollowsFromTheOthers",
                  [] {
                      return Replaced(FullReport(), "A = max |P(i)-P*(i)| = 0,0",
                                      "A = max |P(i)-P*(i)| = 1,0");
                  },
-                 ClassVerdict::Differs, 25},
+                 ClassVerdict::Edited, 25, std::nullopt, 25},
+        // Two lines of the check edited by hand: no one line explains the other.
+        EditCase{"R0AndTheDecision",
+                 [] {
+                     return WithLine(
+                         WithLine(FullReport(), 33, "CONCLUSION: Hypothesis is REJECTED;"), 31,
+                         "Observed Crete Value ---------------- R0 = 12,285409793;");
+                 },
+                 ClassVerdict::Differs, 31},
         // Two inputs changed: no one line explains the rest, so the first difference is named.
         EditCase{"MAndN",
                  [] {
@@ -162,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"AddedLine", [] { return FullReport() + "PS\r\n"; }, ClassVerdict::Differs, 35},
         EditCase{"TrailingBlankStripped",
                  [] { return Replaced(FullReport(), "of 100; \r\n", "of 100;\r\n"); },
-                 ClassVerdict::Differs, 2},
+                 ClassVerdict::Edited, 2, std::nullopt, 2},
         EditCase{"WrongRejectText",
                  [] {
                      return WithLine(FullReport(), 29,

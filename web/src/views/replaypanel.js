@@ -45,14 +45,14 @@ export class ReplayPanel {
     return this.timer !== null;
   }
 
-  // The replay as it stands, `draws` further on; after a new run, that run's from its start.
+  // The replay as it stands, `draws` further on; after a new run, that run's from its start,
+  // not playing.
   current(draws) {
     const view = this.core.replayAdvance(draws);
-    if (view.replay !== null) {
-      return view;
+    if (view.restarted) {
+      this.pause();
     }
-    this.pause();
-    return this.core.replayRestart();
+    return view;
   }
 
   advance(draws) {

@@ -1,4 +1,4 @@
-#include "app/controls/ShownText.h"
+#include "lab/shown/ShownText.h"
 
 #include <QCoreApplication>
 
