@@ -1,11 +1,20 @@
 // The message box: a modal dialog with the message's text and one OK button. It takes the
-// focus, closes with the button, Enter or Escape, and gives the focus back where it was.
+// focus, closes with the button, Enter, Space or Escape, and gives the focus back where it was.
 
 export class MessageBox {
   constructor(dialog) {
     this.dialog = dialog;
     this.text = dialog.querySelector('p');
     this.ok = dialog.querySelector('button');
+    // A click on the text or beside the button moves the focus off it, and Tab may take it out
+    // of the box: Enter and Space close the box wherever the focus is. The button answers them
+    // itself; the key's default is kept from reaching the control the focus goes back to.
+    dialog.ownerDocument.addEventListener('keydown', (event) => {
+      if (this.dialog.open && event.target !== this.ok && (event.key === 'Enter' || event.key === ' ')) {
+        event.preventDefault();
+        this.dialog.close();
+      }
+    });
   }
 
   get isOpen() {
