@@ -65,6 +65,11 @@ async function maybeLeave(lab) {
   }
 }
 
+// The tab of the second window on show.
+function shownTab(state) {
+  return `#tab${state.views[0].toUpperCase()}${state.views.slice(1)}`;
+}
+
 async function openViews(lab, tab) {
   if (lab.state.views === null) {
     await press(lab, 'F7');
@@ -252,8 +257,7 @@ export const ACTIONS = [
       if (lab.random.chance(0.7)) {
         await hit(lab, `#${lab.random.pick(VIEW_TABS)}`);
       } else {
-        await lab.page.focus(`#${VIEW_TABS[0]}`).catch(() => {});
-        await hit(lab, `#tab${lab.state.views[0].toUpperCase()}${lab.state.views.slice(1)}`);
+        await hit(lab, shownTab(lab.state));
         await press(lab, lab.random.pick(['ArrowLeft', 'ArrowRight', 'Home', 'End']));
       }
     },
@@ -264,7 +268,7 @@ export const ACTIONS = [
       if (lab.random.chance(0.5)) {
         await hit(lab, '#LabViews-close');
       } else {
-        await hit(lab, `#tab${lab.state.views[0].toUpperCase()}${lab.state.views.slice(1)}`);
+        await hit(lab, shownTab(lab.state));
         await press(lab, 'Escape');
       }
     },

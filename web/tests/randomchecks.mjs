@@ -80,12 +80,16 @@ export async function experimentShown(page) {
   return { texts, chart, generator };
 }
 
-// The last run as the core holds it: M, N and the counts n(i).
+// The last run as the core holds it: M, N and the counts n(i), read from the report it would
+// save now.
 export async function lastRun(page) {
-  return page.evaluate(() => {
-    const { m, n, counts } = JSON.parse(new TextDecoder().decode(window.orvenna.form.core.resultBytes('')));
-    return { m, n, counts };
-  });
+  const report = Buffer.from(await page.evaluate(() => [...window.orvenna.form.core.report()]));
+  const text = report.toString('latin1');
+  return {
+    m: Number(text.match(/Win tickets count: (\d+) of 100;/)[1]),
+    n: Number(text.match(/A Number of tests: (\d+);/)[1]),
+    counts: textsOfReport(report).expRes[0].map(Number),
+  };
 }
 
 const WHOLE = /^(0|[1-9]\d*)$/;

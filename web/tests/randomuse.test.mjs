@@ -163,6 +163,14 @@ class RandomLab {
   }
 }
 
+// With ORVENNA_RANDOM_PROGRESS set, a long run by hand says how far it is and each fault as
+// it is found.
+function progress(text) {
+  if (process.env.ORVENNA_RANDOM_PROGRESS) {
+    console.log(text);
+  }
+}
+
 describe('the page used at random', () => {
   // The clicks go where a control is at once, as a quick user's do: a page still scrolling
   // by a key would move the control away under them.
@@ -185,18 +193,18 @@ describe('the page used at random', () => {
           const problems = await lab.step(number);
           if (problems.length > 0) {
             faults.push(lab.describe(number, problems));
+            progress(faults.at(-1));
             break;
           }
         }
       } catch (error) {
         // Playwright's first lines say what it waited for and what stood in the way.
         faults.push(lab.describe(number, [`the action failed: ${error.message.split('\n').slice(0, 8).join('\n    ')}`]));
+        progress(faults.at(-1));
       } finally {
         await lab.close();
       }
-      if (process.env.ORVENNA_RANDOM_PROGRESS) {
-        console.log(`${number} actions, ${faults.length} faults`);
-      }
+      progress(`${number} actions, ${faults.length} faults`);
     }
     assert.equal(faults.length, 0, `${faults.length} faults found:\n\n${faults.join('\n\n')}`);
   });
