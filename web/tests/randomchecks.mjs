@@ -110,8 +110,11 @@ export function fieldProblems(state, limits) {
   return problems;
 }
 
-export function phoneProblems(state) {
-  return state.scrollWidth > state.width ? [`the page scrolls sideways: ${state.scrollWidth} > ${state.width}`] : [];
+// A phone's page as wide as its screen: a mobile viewport zooms out to show a wider page whole,
+// and then counts its width as the page's.
+export function phoneProblems(state, screen) {
+  const wide = Math.max(state.scrollWidth, state.width);
+  return wide > screen.width ? [`the page scrolls sideways: ${wide} > ${screen.width}`] : [];
 }
 
 // After a run is shown, M's box and the N field show the run's M and N, focused or not, and
