@@ -10,7 +10,9 @@ export class MessageBox {
     // of the box: Enter and Space close the box wherever the focus is. The button answers them
     // itself; the key's default is kept from reaching the control the focus goes back to.
     dialog.ownerDocument.addEventListener('keydown', (event) => {
-      if (this.dialog.open && event.target !== this.ok && (event.key === 'Enter' || event.key === ' ')) {
+      // The key that opened the box (Enter in the repeat's K field) is not one that closes it.
+      if (this.dialog.open && event.timeStamp >= this.shownAt && event.target !== this.ok
+        && (event.key === 'Enter' || event.key === ' ')) {
         event.preventDefault();
         this.dialog.close();
       }
@@ -31,6 +33,7 @@ export class MessageBox {
   // Resolves when the user has closed the box.
   show(text) {
     const returnFocusTo = document.activeElement;
+    this.shownAt = performance.now();
     this.text.textContent = text;
     return new Promise((resolve) => {
       this.dialog.addEventListener('close', () => {
