@@ -13,6 +13,10 @@ namespace {
 constexpr int kYTicks = 6;
 constexpr int kFewestDecimals = 2;
 constexpr int kLabelPrecision = 15;
+// A span of y smaller than this has no labels a double can tell apart (the density of a check
+// with a huge R0, sampled far right of its peak): it is drawn over a unit range, as all zeros
+// are, and never reaches past the powers of ten below.
+constexpr double kSmallestYSpan = 1e-15;
 
 // The powers of ten that a double holds exactly: every product and quotient with them below is
 // one correctly rounded operation, the same on every platform, where pow and log10 need not be.
@@ -118,7 +122,7 @@ ChartAxes AxesFor(const std::vector<ChartPoint>& points, std::string_view separa
     const auto [minY, maxY] = std::minmax_element(
         points.begin(), points.end(), [](ChartPoint a, ChartPoint b) { return a.y < b.y; });
     const double low = std::min(0.0, minY->y);
-    const double high = maxY->y > low ? maxY->y : low + 1;
+    const double high = maxY->y - low >= kSmallestYSpan ? maxY->y : low + 1;
     return {WholeNumberAxis(minX->x, maxX->x), RoundStepAxis(low, high, separator)};
 }
 

@@ -16,9 +16,9 @@ export function pageAddress(query = '') {
 
 // One browser with its own throw-away profile; close() removes the profile too. The locale
 // gives the page its decimal separator and the browser's languages; a viewport, touch and a
-// mobile viewport emulate a device's screen.
+// mobile viewport emulate a device's screen; `args` are more of the browser's switches.
 export async function launchChromium({
-  locale = 'ru-RU', deviceScaleFactor = 1, viewport, isMobile = false, hasTouch = false,
+  locale = 'ru-RU', deviceScaleFactor = 1, viewport, isMobile = false, hasTouch = false, args = [],
 } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'orvenna-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
@@ -33,6 +33,7 @@ export async function launchChromium({
     args: [
       '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      ...args,
     ],
   });
   // The tests save by the browser's download, which they can catch; the save dialog a page can

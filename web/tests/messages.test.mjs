@@ -83,6 +83,45 @@ for (const locale of ['ru-RU', 'en-US']) {
   });
 }
 
+describe('a message box clicked inside', () => {
+  const browser = chromiumForGroup({ locale: 'ru-RU', hasTouch: true });
+
+  // Each case: where the box is clicked or tapped first (or Tab pressed, which may take the
+  // focus out of it), and the key that then closes it.
+  for (const { first, key } of [
+    { first: 'click #messageBox p', key: 'Enter' },
+    { first: 'tap #messageBox p', key: 'Space' },
+    { first: 'click #messageBox form', key: 'Space' },
+    { first: 'tap #messageBox', key: 'Enter' },
+    { first: 'Tab Tab', key: 'Enter' },
+    { first: 'Tab', key: 'Space' },
+    { first: 'click #messageBox p', key: 'Escape' },
+  ]) {
+    test(`after ${first}, ${key} closes the box and the run is made once`, async () => {
+      const { page, errors } = await openLab(browser.context, SEED);
+      await typeInto(page, 'edRejectProb', 'abc');
+      await page.keyboard.press('F5');
+      await page.locator('#messageBox').waitFor({ state: 'visible' });
+      const [how, target] = first.split(' ');
+      if (how === 'Tab') {
+        for (const tab of first.split(' ')) {
+          await page.keyboard.press(tab);
+        }
+      } else {
+        // Off the button: its text, or the box's frame or the form beside the button.
+        await page[how](target, { position: { x: 2, y: 2 } });
+      }
+      await page.keyboard.press(key);
+      await page.locator('#messageBox').waitFor({ state: 'hidden' });
+      await settled(page);
+      const saved = await save(page);
+      assert.ok(saved.bytes.equals(referenceReport({ seed: SEED, m: M, n: N, separator: ',', alpha: 'abc' })));
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+});
+
 describe('before the first run', () => {
   const browser = chromiumForGroup();
 

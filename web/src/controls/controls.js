@@ -73,14 +73,12 @@ export class Controls {
     });
   }
 
-  // Leaving the spin field brings its value back into 0..100000, as in the window.
+  // Leaving the spin field shows the N it reads as, as in the window: a text the field cannot
+  // read gives no change event, so its leaving is heard too.
   keepTestCountInRange() {
-    this.spedTestCount.addEventListener('change', () => {
-      const value = this.spedTestCount.valueAsNumber;
-      if (Number.isInteger(value)) {
-        this.spedTestCount.value = String(this.clampTestCount(value));
-      }
-    });
+    for (const event of ['change', 'blur']) {
+      this.spedTestCount.addEventListener(event, () => this.readTestCount());
+    }
   }
 
   get mCount() {
@@ -98,19 +96,16 @@ export class Controls {
     this.spedTestCount.value = String(n);
   }
 
-  // N as the spin field gives it: a text that is no whole number counts as 0 and is shown so;
-  // the field holds no value outside 0..100000.
+  // N as the spin field gives it: a text that is no whole number counts as 0, a number outside
+  // 0..100000 as the nearest end, and the field shows the N read in its plain form ("007",
+  // "1e3" and "-0" as 7, 1000 and 0) even while it has the focus, as the window's spin box does.
   readTestCount() {
     const value = this.spedTestCount.valueAsNumber;
-    if (!Number.isInteger(value)) {
-      this.spedTestCount.value = '0';
-      return 0;
+    const read = Number.isInteger(value) ? this.clampTestCount(value) : 0;
+    if (this.spedTestCount.value !== String(read) || this.spedTestCount.validity.badInput) {
+      this.spedTestCount.value = String(read);
     }
-    const inRange = this.clampTestCount(value);
-    if (inRange !== value) {
-      this.spedTestCount.value = String(inRange);
-    }
-    return inRange;
+    return read;
   }
 
   get rejectText() {
