@@ -13,7 +13,7 @@
 #include "app/dialogs/ReportDialogs.h"
 #include "app/dialogs/ReportDropCatcher.h"
 #include "app/startup/ErrorDisplay.h"
-#include "lab/shown/ShownText.h"
+#include "lab/qt/ShownText.h"
 #include "lab/texts/LabCaptions.h"
 #include "lab/texts/OpeningMessages.h"
 #include "report/ReportFile.h"

@@ -3,19 +3,24 @@
 
 #include "cli/LocaleSeparator.h"
 #include "cli/ReportOptions.h"
-#include "cli/VerdictTable.h"
-#include "cli/VerdictText.h"
 #include "lab/classcheck/AssignmentList.h"
 #include "lab/classcheck/ClassCheck.h"
+#include "lab/classcheck/ClassCheckTexts.h"
+#include "lab/classcheck/ClassTable.h"
 #include "lab/json/ResultJson.h"
+#include "lab/qt/ClassFiles.h"
+#include "lab/qt/LabTranslation.h"
+#include "lab/qt/ShownText.h"
 #include "lab/session/DrawReplay.h"
 #include "lab/session/LabSession.h"
 #include "lab/session/RepeatedExperiment.h"
 #include "lab/texts/LabCaptions.h"
+#include "lab/texts/OpeningMessages.h"
 #include "report/ReportFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -48,6 +53,11 @@ void LeaveOutTheLocaleWarning(QtMsgType type, const QMessageLogContext& context,
     } else {
         std::fputs(qPrintable(qFormatLogMessage(type, context, message) + u'\n'), stderr);
     }
+}
+
+// The program speaks English: the lab's texts in their English translation.
+std::string English(const orvenna::LabText& text) {
+    return orvenna::Shown(text).toStdString();
 }
 
 constexpr int kDone = 0;
@@ -87,7 +97,7 @@ int Report(const orvenna::ReportOptions& options) {
         const auto& check = session.Check();
         // The window shows this in a box and goes on; so does the report here.
         if (check && !check->message.empty()) {
-            PrintLine(stderr, check->message);
+            PrintLine(stderr, English({check->message}));
         }
     }
     const std::string report = *session.ReportBytes();
@@ -132,43 +142,40 @@ int Verify(const orvenna::ReportOptions& options) {
         const auto read = orvenna::ReadFileUpTo(QFile::decodeName(path.c_str()),
                                                 orvenna::kMaxAssignmentListBytes);
         if (const auto* error = std::get_if<orvenna::FileReadError>(&read)) {
-            PrintLine(stderr, "orvenna-report: " + path +
-                                  ": cannot be read: " + error->message.toStdString());
+            PrintLine(stderr, "orvenna-report: " + English(orvenna::UnreadableFileMessage(
+                                                       path, error->message.toStdString())));
             return kBadArguments;
         }
         auto parsed = orvenna::ReadAssignmentList(std::get<std::string>(read));
         if (const auto* error = std::get_if<orvenna::AssignmentListError>(&parsed)) {
             PrintLine(stderr,
-                      "orvenna-report: " + path + ": " + orvenna::AssignmentListErrorText(*error));
+                      "orvenna-report: " + English(orvenna::AssignmentListMessage(path, *error)));
             return kBadArguments;
         }
         list = std::move(std::get<std::vector<orvenna::Assignment>>(parsed));
     }
-    std::vector<orvenna::HandedIn> reports;
-    reports.reserve(options.files.size());
+    // A folder stands for the reports in it, by name; a file is named as it was given.
+    QStringList paths;
     for (const std::string& name : options.files) {
-        auto read = orvenna::ReadReportFile(QFile::decodeName(name.c_str()));
-        if (auto* bytes = std::get_if<std::string>(&read)) {
-            reports.push_back({name, std::move(*bytes), {}});
+        const QString path = QFile::decodeName(name.c_str());
+        if (QFileInfo(path).isDir()) {
+            paths.append(orvenna::ReportsInFolder(path));
         } else {
-            reports.push_back(
-                {name, std::nullopt, std::get<orvenna::FileReadError>(read).message.toStdString()});
+            paths.append(path);
         }
     }
-    const orvenna::ClassCheck check = orvenna::CheckClass(reports, list);
+    const orvenna::ClassCheck check =
+        orvenna::CheckClass(orvenna::HandInFiles(paths, orvenna::NamedAsGiven::Yes), list);
     std::string out;
     switch (options.format) {
     case orvenna::VerdictFormat::Tsv:
-        out = orvenna::VerdictTsv(check);
+        out = orvenna::ClassTableTsv(check, English);
         break;
     case orvenna::VerdictFormat::Json:
-        out = orvenna::VerdictJson(check);
+        out = orvenna::ClassTableJson(check, English);
         break;
     case orvenna::VerdictFormat::Lines:
-        for (const orvenna::ClassRow& row : check.rows) {
-            out += orvenna::VerdictLine(row) + "\n";
-        }
-        out += orvenna::SummaryText(check.summary) + "\n";
+        out = orvenna::ClassTableLines(check, English);
         break;
     }
     if (!WriteAll(stdout, out)) {
@@ -189,6 +196,7 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvenna-report"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVENNA_VERSION));
+    orvenna::InstallEnglishTranslation();
 
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const orvenna::ParsedOptions parsed = orvenna::ParseReportOptions(args);

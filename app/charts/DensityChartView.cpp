@@ -2,7 +2,7 @@
 
 #include "app/charts/LabAxis.h"
 #include "app/charts/LabChartStyle.h"
-#include "lab/shown/ShownText.h"
+#include "lab/qt/ShownText.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>

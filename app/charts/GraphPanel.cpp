@@ -4,7 +4,7 @@
 #include "app/charts/LabChartStyle.h"
 #include "app/controls/TextFit.h"
 #include "app/startup/WindowFonts.h"
-#include "lab/shown/ShownText.h"
+#include "lab/qt/ShownText.h"
 
 #include <QCategoryAxis>
 #include <QChart>

@@ -1,6 +1,6 @@
 #include "app/charts/LabAxis.h"
 
-#include "lab/shown/ShownText.h"
+#include "lab/qt/ShownText.h"
 
 #include <QCategoryAxis>
 #include <QValueAxis>

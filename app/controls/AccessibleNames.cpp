@@ -1,6 +1,6 @@
 #include "app/controls/AccessibleNames.h"
 
-#include "lab/shown/ShownText.h"
+#include "lab/qt/ShownText.h"
 #include "lab/texts/ControlNames.h"
 #include "ui_Main_Form.h"
 

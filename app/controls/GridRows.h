@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/controls/GridCells.h"
-#include "lab/shown/ShownText.h"
+#include "lab/qt/ShownText.h"
 #include "lab/texts/LabCaptions.h"
 
 #include <QTableWidget>

@@ -89,9 +89,15 @@ QString ReportDialogs::AskAssignmentListName() {
 }
 
 QString ReportDialogs::AskTableSaveName() {
-    return QFileDialog::getSaveFileName(
-        window_, QCoreApplication::translate("ReportDialogs", "Экспорт в CSV"), ReportFolder(),
-        QStringLiteral("CSV (*.csv)"));
+    // Beside the reports, named after the tab, and a .csv added to a name typed without it, so
+    // that a spreadsheet knows the file.
+    const QString suggested =
+        QCoreApplication::translate("ReportDialogs", "Проверка отчётов") + QStringLiteral(".csv");
+    QFileDialog dialog(window_, QCoreApplication::translate("ReportDialogs", "Экспорт в CSV"),
+                       QDir(ReportFolder()).filePath(suggested), QStringLiteral("CSV (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 } // namespace orvenna

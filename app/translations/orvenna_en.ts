@@ -531,22 +531,6 @@ It should say: the end of the report</translation>
         <translation>Speed:</translation>
     </message>
     <message>
-        <source>в конце не хватает пробелов: %1. </source>
-        <translation>%1 trailing spaces missing. </translation>
-    </message>
-    <message>
-        <source>в конце лишние пробелы: %1. </source>
-        <translation>%1 extra trailing spaces. </translation>
-    </message>
-    <message>
-        <source>табуляция вместо пробелов. </source>
-        <translation>a tab instead of spaces. </translation>
-    </message>
-    <message>
-        <source>отличаются только пробелы. </source>
-        <translation>only the spaces differ. </translation>
-    </message>
-    <message>
         <source>Строка %1 лишняя: в файле «%2» после конца отчёта.</source>
         <translation>Line %1 is extra: the file has “%2” after the end of the report.</translation>
     </message>
@@ -659,10 +643,6 @@ It should say: the end of the report</translation>
         <translation>rejected</translation>
     </message>
     <message>
-        <source>Файлов: %1; согласованы: %2, изменены: %3, не отчёты: %4; замечаний: %5.</source>
-        <translation>Files: %1; consistent: %2, edited: %3, not reports: %4; remarks: %5.</translation>
-    </message>
-    <message>
         <source>%1 Не сдано по списку: %2.</source>
         <translation>%1 Not handed in from the list: %2.</translation>
     </message>
@@ -718,6 +698,78 @@ It should say: the end of the report</translation>
         <source>В конце файла нет последнего конца строки; это не изменение отчёта.</source>
         <translation>The file lacks its last line end; this is no change of the report.</translation>
     </message>
+    <message>
+        <source>M = %1 и N = %2, а по списку %3 и %4</source>
+        <translation>M = %1 and N = %2, but the list gives %3 and %4</translation>
+    </message>
+    <message>
+        <source>M = %1, а по списку %2</source>
+        <translation>M = %1, but the list gives %2</translation>
+    </message>
+    <message>
+        <source>N = %1, а по списку %2</source>
+        <translation>N = %1, but the list gives %2</translation>
+    </message>
+    <message>
+        <source>Отчёт согласован и сделан по заданному зерну генератора %1: испытания с %2 по %3.</source>
+        <translation>The report is consistent and made from the assigned seed %1: draws %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Другой вариант: %1.</source>
+        <translation>Wrong variant: %1.</translation>
+    </message>
+    <message>
+        <source>Не по заданному зерну генератора %1: таких частот нет ни в каких %2 испытаниях подряд среди первых %3.</source>
+        <translation>Not from the assigned seed %1: no %2 consecutive draws among the first %3 give these counts.</translation>
+    </message>
+    <message>
+        <source>При таком малом N такие частоты встречаются в серии и случайно: вероятность около %1.</source>
+        <translation>At so small an N the seed&apos;s draws give such counts by chance too: the probability is about %1.</translation>
+    </message>
+    <message>
+        <source>нет в файле (пересчёт: %1)</source>
+        <translation>none in the file (made again: %1)</translation>
+    </message>
+    <message>
+        <source>%1 (пересчёт: %2)</source>
+        <translation>%1 (made again: %2)</translation>
+    </message>
+    <message>
+        <source>Файлов: %1; согласованы: %2, другой вариант: %3, не по заданному зерну: %4, изменены: %5, не отчёты: %6; замечаний: %7.</source>
+        <translation>Files: %1; consistent: %2, wrong variant: %3, not from the assigned seed: %4, edited: %5, not reports: %6; remarks: %7.</translation>
+    </message>
+    <message>
+        <source>зерно генератора не целое число от %1 до %2</source>
+        <translation>the seed is no whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Отчёт «%1» изменён и не может быть открыт. %2</source>
+        <translation>The report “%1” was edited and cannot be opened. %2</translation>
+    </message>
+    <message>
+        <source>Изменена строка %1: %2в файле «%3», должно быть «%4».</source>
+        <translation>Line %1 was edited: %2the file has “%3”, it should be “%4”.</translation>
+    </message>
+    <message>
+        <source>Изменена строка %1: сумма частот n(i), %2, больше числа испытаний N = %3.</source>
+        <translation>Line %1 was edited: the counts n(i) add up to %2, more than the number of tests N = %3.</translation>
+    </message>
+    <message>
+        <source>в конце не хватает пробелов (%1), </source>
+        <translation>%1 trailing spaces missing, </translation>
+    </message>
+    <message>
+        <source>в конце лишние пробелы (%1), </source>
+        <translation>%1 extra trailing spaces, </translation>
+    </message>
+    <message>
+        <source>табуляция вместо пробелов, </source>
+        <translation>a tab instead of spaces, </translation>
+    </message>
+    <message>
+        <source>отличаются только пробелы, </source>
+        <translation>only the spaces differ, </translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -771,6 +823,10 @@ It should say: the end of the report</translation>
     <message>
         <source>Экспорт в CSV</source>
         <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>Проверка отчётов</source>
+        <translation>Checking Reports</translation>
     </message>
 </context>
 <context>

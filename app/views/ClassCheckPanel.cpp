@@ -1,17 +1,19 @@
 #include "app/views/ClassCheckPanel.h"
 
 #include "app/dialogs/Dialogs.h"
-#include "app/views/ClassFiles.h"
 #include "app/views/ClassTable.h"
 #include "app/views/PanelParts.h"
 #include "lab/classcheck/ClassCheckTexts.h"
-#include "lab/shown/ShownText.h"
+#include "lab/classcheck/ClassTable.h"
+#include "lab/qt/ClassFiles.h"
+#include "lab/qt/ShownText.h"
 #include "lab/texts/OpeningMessages.h"
 #include "report/ReportFile.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -128,7 +130,8 @@ void ClassCheckPanel::Export() {
     if (path.isEmpty()) {
         return;
     }
-    if (!WriteReportFile(path, ClassTableCsv(ShownClassTable(table_)))) {
+    const char listSeparator = ListSeparatorFor(QLocale().decimalPoint().toStdString());
+    if (!WriteReportFile(path, ClassTableCsv(ShownClassTable(table_), listSeparator))) {
         host_.dialogs().ShowMessage(tr("Не удалось записать файл %1.").arg(path));
     }
 }

@@ -1,7 +1,7 @@
 #include "app/views/ClassTable.h"
 
-#include "lab/classcheck/ClassCheckTexts.h"
-#include "lab/shown/ShownText.h"
+#include "lab/classcheck/ClassTable.h"
+#include "lab/qt/ShownText.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -11,11 +11,12 @@
 namespace orvenna {
 namespace {
 
-// The line, M and N, in the order of ClassColumnHeadings, hold whole numbers or nothing.
-constexpr int kNumberColumns[] = {2, 3, 4};
-constexpr int kVerdictColumn = 1;
-constexpr int kRemarksColumn = 9;
 constexpr int kVerdictWidth = 260;
+
+int IndexOf(ClassColumn wanted) {
+    const auto& columns = ClassColumns();
+    return int(std::ranges::find(columns, wanted, &ClassColumnInfo::column) - columns.begin());
+}
 
 // Sorts whole numbers as numbers, so that line 10 comes after line 9; an empty cell first.
 class NumberItem : public QTableWidgetItem {
@@ -34,8 +35,18 @@ public:
     }
 };
 
+// The line, M and N hold whole numbers or nothing.
 bool HoldsNumbers(int column) {
-    return std::ranges::find(kNumberColumns, column) != std::end(kNumberColumns);
+    const ClassColumn kind = ClassColumns()[std::size_t(column)].column;
+    return kind == ClassColumn::Line || kind == ClassColumn::M || kind == ClassColumn::N;
+}
+
+QString ShownCell(const ClassCell& cell) {
+    QString text;
+    for (const LabText& part : cell.texts) {
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + Shown(part);
+    }
+    return text;
 }
 
 } // namespace
@@ -51,17 +62,17 @@ QTableWidget* NewClassTable(QWidget* parent) {
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     QStringList headings;
-    for (const LabText& heading : ClassColumnHeadings()) {
-        headings.append(Shown(heading));
+    for (const ClassColumnInfo& column : ClassColumns()) {
+        headings.append(Shown(column.heading));
     }
     table->setColumnCount(int(headings.size()));
     table->setHorizontalHeaderLabels(headings);
     QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The verdict and the remarks wrap in their places rather than widen the table.
-    header->setSectionResizeMode(kVerdictColumn, QHeaderView::Interactive);
-    header->resizeSection(kVerdictColumn, kVerdictWidth);
-    header->setSectionResizeMode(kRemarksColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(IndexOf(ClassColumn::Verdict), QHeaderView::Interactive);
+    header->resizeSection(IndexOf(ClassColumn::Verdict), kVerdictWidth);
+    header->setSectionResizeMode(IndexOf(ClassColumn::Remarks), QHeaderView::Stretch);
     // By file name, until a heading is clicked.
     header->setSortIndicator(0, Qt::AscendingOrder);
     table->setSortingEnabled(true);
@@ -75,9 +86,9 @@ void FillClassTable(QTableWidget* table, const ClassCheck& check, const QStringL
     table->setRowCount(int(check.rows.size()));
     for (int row = 0; row < int(check.rows.size()); ++row) {
         const ClassRow& checked = check.rows[std::size_t(row)];
-        const std::vector<LabText> cells = ClassTableCells(checked);
+        const std::vector<ClassCell> cells = ClassRowCells(checked);
         for (int column = 0; column < int(cells.size()); ++column) {
-            const QString text = Shown(cells[std::size_t(column)]);
+            const QString text = ShownCell(cells[std::size_t(column)]);
             auto* item = HoldsNumbers(column) ? new NumberItem(text) : new QTableWidgetItem(text);
             // The whole text, should its cell be too small for it.
             item->setToolTip(text);

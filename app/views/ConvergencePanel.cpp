@@ -2,7 +2,7 @@
 
 #include "app/charts/LogChartView.h"
 #include "app/views/PanelParts.h"
-#include "lab/shown/ShownText.h"
+#include "lab/qt/ShownText.h"
 #include "lab/views/ConvergenceView.h"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "app/charts/DensityChartView.h"
 #include "app/views/PanelParts.h"
+#include "lab/qt/ShownText.h"
 #include "lab/session/LabSession.h"
-#include "lab/shown/ShownText.h"
 
 #include <QLabel>
 #include <QTableWidget>

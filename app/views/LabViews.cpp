@@ -4,7 +4,7 @@
 #include "app/views/DetailsPanel.h"
 #include "app/views/RepeatPanel.h"
 #include "app/views/ReplayPanel.h"
-#include "lab/shown/ShownText.h"
+#include "lab/qt/ShownText.h"
 #include "lab/views/ConvergenceView.h"
 #include "lab/views/DetailsView.h"
 #include "lab/views/RepeatView.h"

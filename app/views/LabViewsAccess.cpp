@@ -2,7 +2,7 @@
 
 #include "app/charts/ChartShareMenu.h"
 #include "app/views/RepeatHost.h"
-#include "lab/shown/ShownText.h"
+#include "lab/qt/ShownText.h"
 #include "lab/views/DetailsView.h"
 
 #include <QAction>

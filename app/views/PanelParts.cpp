@@ -1,6 +1,6 @@
 #include "app/views/PanelParts.h"
 
-#include "lab/shown/ShownText.h"
+#include "lab/qt/ShownText.h"
 
 #include <QHeaderView>
 #include <QLabel>

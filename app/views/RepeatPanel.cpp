@@ -4,7 +4,7 @@
 #include "app/views/BackgroundRepeat.h"
 #include "app/views/PanelParts.h"
 #include "app/views/RepeatHost.h"
-#include "lab/shown/ShownText.h"
+#include "lab/qt/ShownText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "app/charts/ReplayChartView.h"
 #include "app/views/PanelParts.h"
+#include "lab/qt/ShownText.h"
 #include "lab/session/LabSession.h"
-#include "lab/shown/ShownText.h"
 #include "lab/views/ReplayView.h"
 
 #include <QComboBox>

@@ -101,20 +101,20 @@ std::variant<std::vector<Row>, AssignmentListError> Rows(std::string_view bytes,
     return rows;
 }
 
-std::optional<std::int32_t> WholeNumberIn(const std::string& text, std::int32_t low,
-                                          std::int32_t high) {
-    if (text.empty() || text.size() > 9 ||
+template <typename Whole>
+std::optional<Whole> WholeNumberIn(const std::string& text, Whole low, Whole high) {
+    if (text.empty() || text.size() > 10 ||
         text.find_first_not_of("0123456789") != std::string::npos) {
         return std::nullopt;
     }
-    std::int32_t value = 0;
+    std::int64_t value = 0;
     for (const char digit : text) {
         value = value * 10 + (digit - '0');
     }
     if (value < low || value > high) {
         return std::nullopt;
     }
-    return value;
+    return static_cast<Whole>(value);
 }
 
 std::optional<std::size_t> ColumnOf(const std::vector<std::string>& header, std::string_view name) {
@@ -160,13 +160,15 @@ ReadAssignmentList(std::string_view bytes) {
     const auto fileColumn = ColumnOf(header.fields, "file");
     const auto mColumn = ColumnOf(header.fields, "m");
     const auto nColumn = ColumnOf(header.fields, "n");
+    const auto seedColumn = ColumnOf(header.fields, "seed");
     if (!fileColumn) {
         return AssignmentListError{AssignmentFault::NoFileColumn, header.line};
     }
     if (!mColumn) {
         return AssignmentListError{AssignmentFault::NoMColumn, header.line};
     }
-    const std::size_t needed = std::max({*fileColumn, *mColumn, nColumn.value_or(0)}) + 1;
+    const std::size_t needed =
+        std::max({*fileColumn, *mColumn, nColumn.value_or(0), seedColumn.value_or(0)}) + 1;
     std::vector<Assignment> list;
     std::set<std::string> listed;
     for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
@@ -182,18 +184,27 @@ ReadAssignmentList(std::string_view bytes) {
         if (assignment.file.empty()) {
             return fault(AssignmentFault::NoFileName);
         }
-        const auto m = WholeNumberIn(row->fields[*mColumn], kMinMCount, kMaxMCount);
+        const auto m = WholeNumberIn<std::int32_t>(row->fields[*mColumn], kMinMCount, kMaxMCount);
         if (!m) {
             return fault(AssignmentFault::MOutOfRange);
         }
         assignment.mCount = *m;
         // A blank N leaves the student's N free.
         if (nColumn && !row->fields[*nColumn].empty()) {
-            const auto n = WholeNumberIn(row->fields[*nColumn], kMinTestCount, kMaxTestCount);
+            const auto n =
+                WholeNumberIn<std::int32_t>(row->fields[*nColumn], kMinTestCount, kMaxTestCount);
             if (!n) {
                 return fault(AssignmentFault::NOutOfRange);
             }
             assignment.testCount = *n;
+        }
+        // A blank seed checks the report against itself and the list's M and N alone.
+        if (seedColumn && !row->fields[*seedColumn].empty()) {
+            const auto seed = WholeNumberIn<std::uint32_t>(row->fields[*seedColumn], 0u, kMaxSeed);
+            if (!seed) {
+                return fault(AssignmentFault::SeedOutOfRange);
+            }
+            assignment.seed = *seed;
         }
         if (!listed.insert(Lowered(assignment.file)).second) {
             return fault(AssignmentFault::FileListedTwice);

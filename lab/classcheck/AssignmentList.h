@@ -11,12 +11,13 @@
 namespace orvenna {
 
 // What one student was given: the report's file name (or the name without its extension), M
-// and, when the list has the column, N.
+// and, when the list has the columns, N and the seed of the generator.
 struct Assignment {
     std::string file;
     std::int32_t mCount = 0;
     std::optional<std::int32_t> testCount;
     int line = 0; // where the list has it, from 1
+    std::optional<std::uint32_t> seed = std::nullopt;
 
     bool operator==(const Assignment&) const = default;
 };
@@ -35,6 +36,7 @@ enum class AssignmentFault {
     NoFileName,      // an empty file name
     MOutOfRange,     // M no whole number in 1..95
     NOutOfRange,     // N no whole number in 0..100000
+    SeedOutOfRange,  // a seed no whole number in 0..4294967295
     FileListedTwice, // the same file on two rows
 };
 
@@ -46,7 +48,8 @@ struct AssignmentListError {
 };
 
 // Reads a CSV list as spreadsheets write it: a header row naming its columns (file, M and
-// optionally N, in any order and letter case, other columns ignored), then a row per student.
+// optionally N and seed, in any order and letter case, other columns ignored), then a row per
+// student.
 // Fields are separated by commas, or by semicolons when the header has those and no comma;
 // a field may be quoted, with "" for a quote inside; lines end in LF or CR LF; a byte-order
 // mark at the start and blank lines are passed over.

@@ -1,11 +1,42 @@
 #include "lab/classcheck/ClassCheck.h"
 
+#include "report/ReportLayout.h"
+
 #include <algorithm>
 #include <map>
 #include <tuple>
 
 namespace orvenna {
 namespace {
+
+using Kind = ClassRemark::Kind;
+
+void Remark(ClassRow& row, Kind kind, std::string text = {}) {
+    row.remarks.push_back({kind, std::move(text), 0, 0, 0});
+}
+
+// The decision line as the file states it: RECEIVED or REJECTED, nothing else.
+std::optional<bool> FileDecision(std::string_view bytes) {
+    constexpr const ReportLineLayout& layout = LineOf(ReportLineKind::Conclusion);
+    for (const FileLine& line : SplitFileLines(bytes)) {
+        for (const bool accepted : {true, false}) {
+            std::string stated(layout.label);
+            stated.append(accepted ? kReceived : kRejected).append(layout.ending);
+            if (line.text == stated) {
+                return accepted;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A report whose counts add up to more than its N was edited there: no run makes such counts.
+void RowOfRaisedCounts(ClassRow& row, const NotAReport& fault) {
+    row.verdict = ClassVerdict::Edited;
+    row.line = fault.line;
+    row.read = fault.raised;
+    row.notReport = fault;
+}
 
 ClassRow RowOf(const HandedIn& report) {
     ClassRow row;
@@ -18,6 +49,10 @@ ClassRow RowOf(const HandedIn& report) {
     LabSession session(0);
     ReportVerdict verdict = session.OpenReport(*report.bytes);
     if (auto* fault = std::get_if<NotAReport>(&verdict)) {
+        if (fault->reason == NotReportReason::CountsAboveN && fault->raised) {
+            RowOfRaisedCounts(row, *fault);
+            return row;
+        }
         row.verdict = ClassVerdict::NotAReport;
         row.line = fault->line;
         row.notReport = *fault;
@@ -32,26 +67,27 @@ ClassRow RowOf(const HandedIn& report) {
         row.line = opened.difference->number;
     }
     if (const auto& check = session.Check()) {
+        row.a = check->a;
         row.r0Text = check->r0Text;
         row.p0Text = check->p0Text;
+        row.r0 = session.State().ChiR0;
+        row.p0 = session.State().ProbP0;
         row.accepted = check->accepted;
+        row.fileAccepted = FileDecision(*report.bytes);
     }
-    using Kind = ClassRemark::Kind;
-    const auto remark = [&row](Kind kind, std::string text = {}) {
-        row.remarks.push_back({kind, std::move(text), 0, 0, 0});
-    };
     if (opened.rejectUsed) {
-        remark(Kind::RejectRefused, *opened.rejectUsed);
+        Remark(row, Kind::RejectRefused, *opened.rejectUsed);
     }
     if (opened.byteOrderMark) {
-        remark(Kind::ByteOrderMark);
+        Remark(row, Kind::ByteOrderMark);
     }
     if (opened.lfLineEnds) {
-        remark(Kind::LfLineEnds);
+        Remark(row, Kind::LfLineEnds);
     }
     if (opened.finalLineEndMissing) {
-        remark(Kind::FinalLineEndMissing);
+        Remark(row, Kind::FinalLineEndMissing);
     }
+    row.read = opened.contents;
     row.opened = std::move(opened);
     return row;
 }
@@ -61,8 +97,8 @@ void RemarkSameExperiments(std::vector<ClassRow>& rows) {
     using Experiment = std::tuple<std::int32_t, std::int32_t, AbsFreq>;
     std::map<Experiment, std::vector<std::size_t>> byExperiment;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (const auto& opened = rows[i].opened) {
-            const ReportContents& c = opened->contents;
+        if (rows[i].opened) {
+            const ReportContents& c = rows[i].opened->contents;
             byExperiment[{c.mCount, c.testCount, c.counts}].push_back(i);
         }
     }
@@ -73,13 +109,34 @@ void RemarkSameExperiments(std::vector<ClassRow>& rows) {
         for (const std::size_t i : same) {
             // Each names the first other one, so that the first names the second.
             const std::size_t other = same.front() == i ? same[1] : same.front();
-            rows[i].remarks.push_back({ClassRemark::Kind::SameAs, rows[other].file, 0, 0, 0});
+            Remark(rows[i], Kind::SameAs, rows[other].file);
         }
     }
 }
 
+// Another M or N than listed: the verdict of a report that is otherwise consistent, a remark
+// beside a worse one, so that the fault is said either way.
+void CompareWithAssignment(ClassRow& row) {
+    const Assignment& entry = *row.assigned;
+    const ReportContents& c = *row.read;
+    const bool otherM = c.mCount != entry.mCount;
+    const bool otherN = entry.testCount && c.testCount != *entry.testCount;
+    if (!otherM && !otherN) {
+        return;
+    }
+    if (row.verdict == ClassVerdict::Consistent) {
+        row.verdict = ClassVerdict::WrongVariant;
+        return;
+    }
+    if (otherM) {
+        row.remarks.push_back({Kind::MNotAssigned, {}, entry.mCount, c.mCount, entry.line});
+    }
+    if (otherN) {
+        row.remarks.push_back({Kind::NNotAssigned, {}, *entry.testCount, c.testCount, entry.line});
+    }
+}
+
 void CompareWithList(std::vector<ClassRow>& rows, const std::vector<Assignment>& list) {
-    using Kind = ClassRemark::Kind;
     std::vector<bool> handedIn(list.size(), false);
     const std::size_t reports = rows.size();
     for (std::size_t r = 0; r < reports; ++r) {
@@ -87,20 +144,13 @@ void CompareWithList(std::vector<ClassRow>& rows, const std::vector<Assignment>&
         const auto entry = std::find_if(list.begin(), list.end(),
                                         [&row](const Assignment& a) { return Names(a, row.file); });
         if (entry == list.end()) {
-            row.remarks.push_back({Kind::NotOnList, {}, 0, 0, 0});
+            Remark(row, Kind::NotOnList);
             continue;
         }
         handedIn[static_cast<std::size_t>(entry - list.begin())] = true;
-        if (!row.opened) {
-            continue;
-        }
-        const ReportContents& c = row.opened->contents;
-        if (c.mCount != entry->mCount) {
-            row.remarks.push_back({Kind::MNotAssigned, {}, entry->mCount, c.mCount, entry->line});
-        }
-        if (entry->testCount && c.testCount != *entry->testCount) {
-            row.remarks.push_back(
-                {Kind::NNotAssigned, {}, *entry->testCount, c.testCount, entry->line});
+        row.assigned = *entry;
+        if (row.read) {
+            CompareWithAssignment(row);
         }
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -108,6 +158,7 @@ void CompareWithList(std::vector<ClassRow>& rows, const std::vector<Assignment>&
             ClassRow missing;
             missing.file = list[i].file;
             missing.verdict = ClassVerdict::Missing;
+            missing.assigned = list[i];
             missing.remarks.push_back({Kind::NotHandedIn, {}, 0, 0, list[i].line});
             rows.push_back(std::move(missing));
         }
@@ -121,6 +172,12 @@ ClassSummary SummaryOf(const std::vector<ClassRow>& rows) {
         switch (row.verdict) {
         case ClassVerdict::Consistent:
             ++summary.consistent;
+            break;
+        case ClassVerdict::WrongVariant:
+            ++summary.wrongVariant;
+            break;
+        case ClassVerdict::NotFromSeed:
+            ++summary.notFromSeed;
             break;
         case ClassVerdict::Edited:
         case ClassVerdict::Differs:
@@ -157,10 +214,11 @@ ClassCheck CheckClass(const std::vector<HandedIn>& reports,
 }
 
 int ClassStatus(const ClassCheck& check) {
-    if (check.summary.notReports > 0) {
+    const ClassSummary& s = check.summary;
+    if (s.notReports > 0) {
         return 2;
     }
-    return check.summary.differing > 0 ? 1 : 0;
+    return s.differing + s.wrongVariant + s.notFromSeed > 0 ? 1 : 0;
 }
 
 } // namespace orvenna

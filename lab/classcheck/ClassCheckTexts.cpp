@@ -2,68 +2,96 @@
 
 #include "lab/texts/ReportFaultTexts.h"
 #include "model/experiment/ExperimentLimits.h"
+#include "model/text/FixedText.h"
 #include "model/text/Translatable.h"
-
-#include <algorithm>
 
 namespace orvenna {
 namespace {
 
-LabText Plain(std::string_view text) {
-    return LabText::Plain(std::string(text));
+// "M = 45, а по списку 40" and the same of N, for the parts of a variant that are not the
+// listed ones.
+LabText OtherVariantText(const ClassRow& row) {
+    const ReportContents& c = *row.read;
+    const Assignment& entry = *row.assigned;
+    const bool otherM = c.mCount != entry.mCount;
+    const bool otherN = entry.testCount && c.testCount != *entry.testCount;
+    if (otherM && otherN) {
+        return {QT_TRANSLATE_NOOP("Lab", "M = %1 и N = %2, а по списку %3 и %4"),
+                {LabText::Number(c.mCount), LabText::Number(c.testCount),
+                 LabText::Number(entry.mCount), LabText::Number(*entry.testCount)}};
+    }
+    if (otherM) {
+        return {QT_TRANSLATE_NOOP("Lab", "M = %1, а по списку %2"),
+                {LabText::Number(c.mCount), LabText::Number(entry.mCount)}};
+    }
+    return {QT_TRANSLATE_NOOP("Lab", "N = %1, а по списку %2"),
+            {LabText::Number(c.testCount), LabText::Number(entry.testCount.value_or(0))}};
 }
 
-LabText Blank() {
-    return LabText::Plain({});
+// A probability as the check writes P0: fixed, nine decimals, with the report's separator.
+LabText Probability(double value, std::string_view separator) {
+    return LabText::Plain(FixedText(value, 10, 9, separator));
 }
 
-std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    }
-    return quoted + "\"";
+LabText FromSeedText(const ClassRow& row) {
+    const SeedMatch& seed = *row.seed;
+    const ReportContents& c = *row.read;
+    const long long first = *seed.after + 1;
+    const long long last = *seed.after + c.testCount;
+    return {QT_TRANSLATE_NOOP("Lab", "Отчёт согласован и сделан по заданному зерну генератора "
+                                     "%1: испытания с %2 по %3."),
+            {LabText::Number(*row.assigned->seed), LabText::Number(first), LabText::Number(last)}};
+}
+
+LabText DecisionWord(bool accepted) {
+    return accepted ? LabText{QT_TRANSLATE_NOOP("Lab", "принята")}
+                    : LabText{QT_TRANSLATE_NOOP("Lab", "отвергнута")};
 }
 
 } // namespace
 
-std::vector<LabText> ClassColumnHeadings() {
-    return {{QT_TRANSLATE_NOOP("Lab", "Файл")},
-            {QT_TRANSLATE_NOOP("Lab", "Вердикт")},
-            {QT_TRANSLATE_NOOP("Lab", "Строка")},
-            Plain("M"),
-            Plain("N"),
-            Plain("a"),
-            Plain("R0"),
-            Plain("P0"),
-            {QT_TRANSLATE_NOOP("Lab", "Решение")},
-            {QT_TRANSLATE_NOOP("Lab", "Замечания")}};
-}
-
 LabText ClassVerdictText(const ClassRow& row) {
     switch (row.verdict) {
     case ClassVerdict::Consistent:
+        if (row.seed && row.seed->after) {
+            return FromSeedText(row);
+        }
         return {QT_TRANSLATE_NOOP("Lab", "Отчёт согласован.")};
+    case ClassVerdict::WrongVariant:
+        return {QT_TRANSLATE_NOOP("Lab", "Другой вариант: %1."), {OtherVariantText(row)}};
+    case ClassVerdict::NotFromSeed:
+        return {QT_TRANSLATE_NOOP("Lab", "Не по заданному зерну генератора %1: таких частот нет "
+                                         "ни в каких %2 испытаниях подряд среди первых %3."),
+                {LabText::Number(*row.assigned->seed), LabText::Number(row.read->testCount),
+                 LabText::Number(row.seed->searched)}};
     case ClassVerdict::Edited:
+        if (!row.opened) {
+            return RaisedCountsText(*row.notReport);
+        }
         return EditedLineText(*row.opened->edit, row.opened->contents);
     case ClassVerdict::Differs:
         return DifferenceText(*row.opened->difference);
     case ClassVerdict::NotAReport:
         return {QT_TRANSLATE_NOOP("Lab", "Не отчёт: %1."), {NotAReportReasonText(*row.notReport)}};
     case ClassVerdict::Unreadable:
-        return {QT_TRANSLATE_NOOP("Lab", "Не удалось прочитать: %1"), {Plain(row.unreadable)}};
+        return {QT_TRANSLATE_NOOP("Lab", "Не удалось прочитать: %1"),
+                {LabText::Plain(row.unreadable)}};
     case ClassVerdict::Missing:
         return {QT_TRANSLATE_NOOP("Lab", "Отчёта нет.")};
     }
-    return Blank();
+    return LabText{};
 }
 
 std::vector<LabText> ClassRemarkTexts(const ClassRow& row) {
     using Kind = ClassRemark::Kind;
     std::vector<LabText> texts;
+    // Counts this many draws match by chance often enough that finding them says little.
+    constexpr double kNotableChance = 0.001;
+    if (row.seed && row.seed->after && row.seed->chance >= kNotableChance) {
+        texts.push_back({QT_TRANSLATE_NOOP("Lab", "При таком малом N такие частоты встречаются "
+                                                  "в серии и случайно: вероятность около %1."),
+                         {Probability(row.seed->chance, row.read->separator)}});
+    }
     for (const ClassRemark& remark : row.remarks) {
         switch (remark.kind) {
         case Kind::LfLineEnds:
@@ -78,11 +106,11 @@ std::vector<LabText> ClassRemarkTexts(const ClassRow& row) {
         case Kind::RejectRefused:
             texts.push_back({QT_TRANSLATE_NOOP("Lab", "a не является вероятностью: при "
                                                       "проверке взято %1."),
-                             {Plain(remark.text)}});
+                             {LabText::Plain(remark.text)}});
             break;
         case Kind::SameAs:
             texts.push_back({QT_TRANSLATE_NOOP("Lab", "Те же M, N и частоты, что в «%1»."),
-                             {Plain(remark.text)}});
+                             {LabText::Plain(remark.text)}});
             break;
         case Kind::MNotAssigned:
             texts.push_back({QT_TRANSLATE_NOOP("Lab", "M = %1, а по списку %2."),
@@ -104,49 +132,27 @@ std::vector<LabText> ClassRemarkTexts(const ClassRow& row) {
     return texts;
 }
 
-std::vector<LabText> ClassTableCells(const ClassRow& row) {
-    std::vector<LabText> cells = {Plain(row.file), ClassVerdictText(row),
-                                  row.line > 0 ? LabText::Number(row.line) : Blank()};
-    if (row.opened) {
-        const ReportContents& contents = row.opened->contents;
-        cells.push_back(LabText::Number(contents.mCount));
-        cells.push_back(LabText::Number(contents.testCount));
-        cells.push_back(Plain(contents.rejectText.value_or("")));
-    } else {
-        cells.insert(cells.end(), 3, Blank());
+LabText ClassDecisionText(const ClassRow& row) {
+    if (!row.accepted) {
+        return LabText{};
     }
-    if (row.accepted) {
-        cells.push_back(Plain(row.r0Text));
-        cells.push_back(Plain(row.p0Text));
-        cells.push_back(*row.accepted ? LabText{QT_TRANSLATE_NOOP("Lab", "принята")}
-                                      : LabText{QT_TRANSLATE_NOOP("Lab", "отвергнута")});
-    } else {
-        cells.insert(cells.end(), 3, Blank());
+    if (!row.fileAccepted) {
+        return {QT_TRANSLATE_NOOP("Lab", "нет в файле (пересчёт: %1)"),
+                {DecisionWord(*row.accepted)}};
     }
-    // The remarks as one cell: up to nine sentences, each filled into its place.
-    const std::vector<LabText> remarks = ClassRemarkTexts(row);
-    static constexpr std::string_view kPlaces[] = {"",
-                                                   "%1",
-                                                   "%1 %2",
-                                                   "%1 %2 %3",
-                                                   "%1 %2 %3 %4",
-                                                   "%1 %2 %3 %4 %5",
-                                                   "%1 %2 %3 %4 %5 %6",
-                                                   "%1 %2 %3 %4 %5 %6 %7",
-                                                   "%1 %2 %3 %4 %5 %6 %7 %8",
-                                                   "%1 %2 %3 %4 %5 %6 %7 %8 %9"};
-    LabText joined;
-    joined.arguments.assign(remarks.begin(),
-                            remarks.begin() + std::min<std::size_t>(remarks.size(), 9));
-    joined.source = kPlaces[joined.arguments.size()];
-    cells.push_back(remarks.empty() ? Blank() : joined);
-    return cells;
+    if (*row.fileAccepted != *row.accepted) {
+        return {QT_TRANSLATE_NOOP("Lab", "%1 (пересчёт: %2)"),
+                {DecisionWord(*row.fileAccepted), DecisionWord(*row.accepted)}};
+    }
+    return DecisionWord(*row.accepted);
 }
 
 LabText ClassSummaryText(const ClassSummary& summary) {
-    LabText text{QT_TRANSLATE_NOOP("Lab", "Файлов: %1; согласованы: %2, изменены: %3, не отчёты: "
-                                          "%4; замечаний: %5."),
+    LabText text{QT_TRANSLATE_NOOP("Lab", "Файлов: %1; согласованы: %2, другой вариант: %3, не по "
+                                          "заданному зерну: %4, изменены: %5, не отчёты: %6; "
+                                          "замечаний: %7."),
                  {LabText::Number(summary.files), LabText::Number(summary.consistent),
+                  LabText::Number(summary.wrongVariant), LabText::Number(summary.notFromSeed),
                   LabText::Number(summary.differing), LabText::Number(summary.notReports),
                   LabText::Number(summary.remarks)}};
     if (summary.missing > 0) {
@@ -192,27 +198,20 @@ LabText AssignmentListMessage(std::string_view fileName, const AssignmentListErr
         reason = {QT_TRANSLATE_NOOP("Lab", "N не целое число от %1 до %2"),
                   {LabText::Number(kMinTestCount), LabText::Number(kMaxTestCount)}};
         break;
+    case AssignmentFault::SeedOutOfRange:
+        reason = {QT_TRANSLATE_NOOP("Lab", "зерно генератора не целое число от %1 до %2"),
+                  {LabText::Number(0), LabText::Number(kMaxSeed)}};
+        break;
     case AssignmentFault::FileListedTwice:
         reason = {QT_TRANSLATE_NOOP("Lab", "файл указан дважды")};
         break;
     }
     if (error.line > 0) {
         return {QT_TRANSLATE_NOOP("Lab", "Список «%1» не прочитан: строка %2: %3."),
-                {Plain(fileName), LabText::Number(error.line), reason}};
+                {LabText::Plain(fileName), LabText::Number(error.line), reason}};
     }
-    return {QT_TRANSLATE_NOOP("Lab", "Список «%1» не прочитан: %2."), {Plain(fileName), reason}};
-}
-
-std::string ClassTableCsv(const std::vector<std::vector<std::string>>& rows) {
-    std::string csv = "\xEF\xBB\xBF";
-    for (const auto& row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            csv += i == 0 ? "" : ",";
-            csv += CsvField(row[i]);
-        }
-        csv += "\r\n";
-    }
-    return csv;
+    return {QT_TRANSLATE_NOOP("Lab", "Список «%1» не прочитан: %2."),
+            {LabText::Plain(fileName), reason}};
 }
 
 } // namespace orvenna

@@ -1,43 +1,37 @@
 #include "lab/json/ClassCheckJson.h"
 
 #include "lab/classcheck/ClassCheckTexts.h"
+#include "lab/classcheck/ClassTable.h"
 #include "lab/json/LabJson.h"
 
 namespace orvenna {
-namespace {
-
-std::string_view KindName(ClassVerdict verdict) {
-    switch (verdict) {
-    case ClassVerdict::Consistent:
-        return "consistent";
-    case ClassVerdict::Edited:
-        return "edited";
-    case ClassVerdict::Differs:
-        return "differs";
-    case ClassVerdict::NotAReport:
-        return "notReport";
-    case ClassVerdict::Unreadable:
-        return "unreadable";
-    case ClassVerdict::Missing:
-        return "missing";
-    }
-    return {};
-}
-
-} // namespace
 
 std::string ClassCheckJson(const ClassCheck& check) {
     JsonWriter json;
     json.BeginObject();
-    WriteTexts(json, "headings", ClassColumnHeadings());
+    json.Key("keys").BeginArray();
+    for (const ClassColumnInfo& column : ClassColumns()) {
+        json.String(column.key);
+    }
+    json.EndArray();
+    json.Key("headings").BeginArray();
+    for (const ClassColumnInfo& column : ClassColumns()) {
+        WriteText(json, column.heading);
+    }
+    json.EndArray();
     json.Key("rows").BeginArray();
     for (const ClassRow& row : check.rows) {
         json.BeginObject();
         json.Key("file").String(row.file);
-        json.Key("kind").String(KindName(row.verdict));
+        json.Key("kind").String(ClassKindName(row.verdict));
         json.Key("line");
         row.line > 0 ? json.Integer(row.line) : json.Null();
-        WriteTexts(json, "cells", ClassTableCells(row));
+        // Each cell's texts, shown one after another.
+        json.Key("cells").BeginArray();
+        for (const ClassCell& cell : ClassRowCells(row)) {
+            WriteTexts(json, cell.texts);
+        }
+        json.EndArray();
         json.EndObject();
     }
     json.EndArray();

@@ -7,9 +7,10 @@
 
 namespace orvenna {
 
-// A class's check for the page: "headings" (texts), "rows" (each with the "file" name, its
-// "kind" — consistent, edited, differs, notReport, unreadable or missing — the "line" it names
-// or null, and the "cells" as texts in the headings' order) and the "summary" text.
+// A class's check for the page: the columns' "keys" as orvenna-report names them and their
+// "headings" (texts), "rows" (each with the "file" name, its
+// "kind" as ClassKindName words it, the "line" it names or null, and the "cells" in the
+// headings' order, each a list of texts shown one after another) and the "summary" text.
 std::string ClassCheckJson(const ClassCheck& check);
 
 // An assignment list refused: {"refused": true, "message": text}; or {"refused": false}.

@@ -54,12 +54,17 @@ void WriteTable(JsonWriter& json, std::string_view name, const TextTable& table)
     json.EndArray().EndObject();
 }
 
-void WriteTexts(JsonWriter& json, std::string_view name, const std::vector<LabText>& texts) {
-    json.Key(name).BeginArray();
+void WriteTexts(JsonWriter& json, const std::vector<LabText>& texts) {
+    json.BeginArray();
     for (const LabText& text : texts) {
         WriteText(json, text);
     }
     json.EndArray();
+}
+
+void WriteTexts(JsonWriter& json, std::string_view name, const std::vector<LabText>& texts) {
+    json.Key(name);
+    WriteTexts(json, texts);
 }
 
 void WriteColour(JsonWriter& json, const ChartColour& colour) {

@@ -22,6 +22,7 @@ namespace orvenna {
 void WriteText(JsonWriter& json, const LabText& text);
 
 // The parts of the objects below, for the lab's other views.
+void WriteTexts(JsonWriter& json, const std::vector<LabText>& texts);
 void WriteTexts(JsonWriter& json, std::string_view name, const std::vector<LabText>& texts);
 void WriteAxis(JsonWriter& json, std::string_view name, const ChartAxis& axis);
 void WritePoints(JsonWriter& json, std::string_view name, const std::vector<ChartPoint>& points);

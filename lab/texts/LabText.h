@@ -18,9 +18,9 @@ struct LabText {
     LabText(std::string_view sourceText = {}, std::vector<LabText> argumentTexts = {})
         : source(sourceText), arguments(std::move(argumentTexts)) {}
 
-    static LabText Plain(std::string words) {
+    static LabText Plain(std::string_view words) {
         LabText text;
-        text.plain = std::move(words);
+        text.plain = std::string(words);
         return text;
     }
     static LabText Number(long long value) { return Plain(std::to_string(value)); }

@@ -8,6 +8,10 @@
 
 namespace orvenna {
 LabText NotAReportMessage(std::string_view fileName, const NotAReport& fault) {
+    if (fault.reason == NotReportReason::CountsAboveN && fault.raised) {
+        return {QT_TRANSLATE_NOOP("Lab", "Отчёт «%1» изменён и не может быть открыт. %2"),
+                {LabText::Plain(std::string(fileName)), RaisedCountsText(fault)}};
+    }
     return {QT_TRANSLATE_NOOP("Lab", "Файл «%1» не является отчётом: %2."),
             {LabText::Plain(std::string(fileName)), NotAReportReasonText(fault)}};
 }
@@ -34,8 +38,8 @@ std::vector<LabText> OpenedReportRemarks(const OpenedReport& report) {
                           {number, found}});
     }
     // The line the differences follow from, when one does: the edit rather than its
-    // consequence.
-    if (report.edit) {
+    // consequence. A line edited alone is the difference said above.
+    if (report.edit && report.edit->madeWith) {
         remarks.push_back(EditedLineText(*report.edit, report.contents));
     }
     if (report.lfLineEnds) {

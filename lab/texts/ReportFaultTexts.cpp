@@ -9,31 +9,24 @@
 namespace orvenna {
 namespace {
 
-LabText Plain(std::string_view text) {
-    return LabText::Plain(std::string(text));
-}
-
-LabText Blank() {
-    return LabText::Plain({});
-}
-
+// What no reader would see in the two quoted lines that follow it.
 LabText BlankText(const BlankDifference& difference) {
     using Kind = BlankDifference::Kind;
     switch (difference.kind) {
     case Kind::TrailingMissing:
-        return {QT_TRANSLATE_NOOP("Lab", "в конце не хватает пробелов: %1. "),
+        return {QT_TRANSLATE_NOOP("Lab", "в конце не хватает пробелов (%1), "),
                 {LabText::Number(difference.count)}};
     case Kind::TrailingExtra:
-        return {QT_TRANSLATE_NOOP("Lab", "в конце лишние пробелы: %1. "),
+        return {QT_TRANSLATE_NOOP("Lab", "в конце лишние пробелы (%1), "),
                 {LabText::Number(difference.count)}};
     case Kind::Tabs:
-        return {QT_TRANSLATE_NOOP("Lab", "табуляция вместо пробелов. ")};
+        return {QT_TRANSLATE_NOOP("Lab", "табуляция вместо пробелов, ")};
     case Kind::Blanks:
-        return {QT_TRANSLATE_NOOP("Lab", "отличаются только пробелы. ")};
+        return {QT_TRANSLATE_NOOP("Lab", "отличаются только пробелы, ")};
     case Kind::None:
         break;
     }
-    return Blank();
+    return LabText{};
 }
 
 // The line as shown between quotes: a tab, which no reader sees, as an arrow.
@@ -60,7 +53,8 @@ LabText InputName(const EditedLine& edit, const ReportContents& contents) {
         return {QT_TRANSLATE_NOOP("Lab", "частоты %1"), {LabText::Plain(counts)}};
     }
     default:
-        return {QT_TRANSLATE_NOOP("Lab", "a = %1"), {Plain(contents.rejectText.value_or(""))}};
+        return {QT_TRANSLATE_NOOP("Lab", "a = %1"),
+                {LabText::Plain(contents.rejectText.value_or(""))}};
     }
 }
 
@@ -130,20 +124,38 @@ LabText DifferenceText(const LineDifference& difference) {
 
 LabText EditedLineText(const EditedLine& edit, const ReportContents& contents) {
     const LineDifference& consequence = edit.consequence;
-    LabText madeWith = Blank();
+    if (!edit.madeWith) {
+        return {QT_TRANSLATE_NOOP("Lab", "Изменена строка %1: %2в файле «%3», должно быть «%4»."),
+                {LabText::Number(edit.line),
+                 BlankText(BlankDifferenceOf(consequence.found, consequence.expected.value_or(""))),
+                 Shown(consequence.found), Shown(consequence.expected.value_or(""))}};
+    }
+    LabText madeWith = LabText{};
     if (edit.madeWith) {
-        madeWith = {QT_TRANSLATE_NOOP("Lab", "остальные строки вычислены для %1; "),
-                    {edit.input == ReportLineKind::Counts
-                         ? LabText{QT_TRANSLATE_NOOP("Lab", "частоты %1"), {Plain(*edit.madeWith)}}
-                     : edit.input == ReportLineKind::MCount
-                         ? LabText{QT_TRANSLATE_NOOP("Lab", "M = %1"), {Plain(*edit.madeWith)}}
-                         : LabText{QT_TRANSLATE_NOOP("Lab", "N = %1"), {Plain(*edit.madeWith)}}}};
+        madeWith = {
+            QT_TRANSLATE_NOOP("Lab", "остальные строки вычислены для %1; "),
+            {edit.input == ReportLineKind::Counts
+                 ? LabText{QT_TRANSLATE_NOOP("Lab", "частоты %1"), {LabText::Plain(*edit.madeWith)}}
+             : edit.input == ReportLineKind::MCount
+                 ? LabText{QT_TRANSLATE_NOOP("Lab", "M = %1"), {LabText::Plain(*edit.madeWith)}}
+                 : LabText{QT_TRANSLATE_NOOP("Lab", "N = %1"), {LabText::Plain(*edit.madeWith)}}}};
     }
     return {QT_TRANSLATE_NOOP("Lab", "Изменена строка %1 (%2): %3при значении из файла строка %4 "
                                      "должна быть «%5», а не «%6»; всего отличающихся строк: %7."),
             {LabText::Number(edit.line), InputName(edit, contents), madeWith,
              LabText::Number(consequence.number), Shown(consequence.expected.value_or("")),
              Shown(consequence.found), LabText::Number(edit.differingLines)}};
+}
+
+LabText RaisedCountsText(const NotAReport& fault) {
+    long long sum = 0;
+    for (const std::int32_t count : fault.raised->counts) {
+        sum += count;
+    }
+    return {QT_TRANSLATE_NOOP("Lab", "Изменена строка %1: сумма частот n(i), %2, больше числа "
+                                     "испытаний N = %3."),
+            {LabText::Number(fault.line), LabText::Number(sum),
+             LabText::Number(fault.raised->testCount)}};
 }
 
 } // namespace orvenna

@@ -15,7 +15,10 @@ LabText NotAReportReasonText(const NotAReport& fault);
 // The first line where a file parts from the report its numbers make.
 LabText DifferenceText(const LineDifference& difference);
 
-// An edit named with what follows from it.
+// An edit named with what follows from it, or a line edited alone with what it should say.
 LabText EditedLineText(const EditedLine& edit, const ReportContents& contents);
+
+// Counts raised by hand above what N allows (NotAReport of CountsAboveN with what was read).
+LabText RaisedCountsText(const NotAReport& fault);
 
 } // namespace orvenna

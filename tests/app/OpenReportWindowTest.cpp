@@ -246,11 +246,6 @@ TEST_F(OpenReportTest, ReportKeepsItsSeparatorUntilTheNextRun) {
     EXPECT_TRUE(Cell("strgExpRes", 1, 2).contains(QLatin1Char(',')));
 }
 
-const QString kDecisionEdit = QStringLiteral(
-    "Изменена строка 29 (a = 0,1): при значении из файла строка 33 должна быть «CONCLUSION: "
-    "Hypothesis is RECEIVED;», а не «CONCLUSION: Hypothesis is REJECTED;»; всего отличающихся "
-    "строк: 1.");
-
 struct EditCase {
     const char* name;
     std::function<QByteArray(QByteArray)> edit;
@@ -291,13 +286,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EditedReportTest,
     testing::Values(
         EditCase{"Unchanged", [](QByteArray bytes) { return bytes; }, {}},
-        // Only a changes the decision: the line of a is named as the one it follows from.
+        // The decision edited alone is the one line that differs, said once.
         EditCase{"Decision",
                  [](QByteArray bytes) { return Replaced(bytes, "RECEIVED", "REJECTED"); },
                  {QStringLiteral("Отчёт изменён: строка 33 не совпадает с вычисленной."),
                   QStringLiteral("В файле: «CONCLUSION: Hypothesis is REJECTED;»"),
-                  QStringLiteral("Должно быть: «CONCLUSION: Hypothesis is RECEIVED;»"), QString(),
-                  kDecisionEdit}},
+                  QStringLiteral("Должно быть: «CONCLUSION: Hypothesis is RECEIVED;»")}},
         EditCase{"Gauge",
                  [](QByteArray bytes) { return Replaced(bytes, "(98%)", "(100%)"); },
                  {QStringLiteral("Отчёт изменён: строка 32 не совпадает с вычисленной."),
@@ -320,7 +314,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {QStringLiteral("Отчёт изменён: строка 33 не совпадает с вычисленной."),
                   QStringLiteral("В файле: «CONCLUSION: Hypothesis is REJECTED;»"),
                   QStringLiteral("Должно быть: «CONCLUSION: Hypothesis is RECEIVED;»"), QString(),
-                  kDecisionEdit, QString(),
                   QStringLiteral("Строки файла заканчиваются символом LF, а не CR LF; это не "
                                  "изменение отчёта.")}},
         // What an editor adds or takes away unasked is said, and the report opens.
@@ -385,10 +378,12 @@ INSTANTIATE_TEST_SUITE_P(
         NotAReportCase{
             "TooLarge", [] { return WorkedReport() + QByteArray(300 * 1024, ' '); },
             QStringLiteral("Файл «bad.ORV» не является отчётом: файл больше 262144 байт.")},
+        // Counts above N are an edit the window cannot show: it says so, as a class's check does.
         NotAReportCase{"CountsAboveN",
                        [] { return Replaced(WorkedReport(), "| 68       |", "| 98       |"); },
-                       QStringLiteral("Файл «bad.ORV» не является отчётом: сумма частот n(i) в "
-                                      "строке 8 больше числа испытаний.")},
+                       QStringLiteral("Отчёт «bad.ORV» изменён и не может быть открыт. Изменена "
+                                      "строка 8: сумма частот n(i), 130, больше числа испытаний "
+                                      "N = 100.")},
         NotAReportCase{"MOutOfRange",
                        [] { return Replaced(WorkedReport(), "count: 7 of", "count: 0 of"); },
                        QStringLiteral("Файл «bad.ORV» не является отчётом: число выигрышных "

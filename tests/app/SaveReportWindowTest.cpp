@@ -91,7 +91,8 @@ TEST_F(SaveWindowTest, ReportFollowsTheFlagsAndTheAOfTheCheck) {
     EXPECT_EQ(reject->text(), QStringLiteral("0,9ж%d")) << "the box keeps what was typed";
     const QByteArray verdict =
         testing_support::ReportProgramOutput({QStringLiteral("--verify"), PathIn("checked.ORV")});
-    EXPECT_TRUE(verdict.contains("checked.ORV: consistent")) << verdict.toStdString();
+    EXPECT_TRUE(verdict.contains("checked.ORV: The report is consistent."))
+        << verdict.toStdString();
 
     Find<QCheckBox>("chbAutoCheckD")->setChecked(false);
     Click("spbtnExpRun"); // a run clears the last check: no test section

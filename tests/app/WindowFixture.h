@@ -3,7 +3,7 @@
 #include "app/Main_Form.h"
 #include "app/controls/GridCells.h"
 #include "app/startup/WindowLanguage.h"
-#include "lab/shown/ShownText.h"
+#include "lab/qt/ShownText.h"
 #include "tests/app/RecordingDialogs.h"
 
 #include <QByteArray>

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -46,6 +49,7 @@ std::string ReadFile(const fs::path& path) {
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary);
     out << bytes;
     ASSERT_TRUE(out.good()) << "cannot write " << path;
@@ -248,6 +252,12 @@ void PrintTo(const SeededCase& c, std::ostream* os) {
 
 class SeededReportTest : public testing::TestWithParam<SeededCase> {};
 
+// The window's messages, in the English every word of the program is in.
+const std::string kNotANumber =
+    "The rejection probability is typed wrongly! The default value 0.1 is taken.";
+const std::string kOutside =
+    "The rejection probability must lie in the interval (0,1)! The default value 0.1 is taken.";
+
 TEST_P(SeededReportTest, EqualsTheWindowsPathThroughTheLibrary) {
     const SeededCase& c = GetParam();
     std::vector<std::string> args = {
@@ -264,7 +274,8 @@ TEST_P(SeededReportTest, EqualsTheWindowsPathThroughTheLibrary) {
         c.m, c.n, c.seed, c.alpha.value_or("0" + c.separator + "1"), c.separator, c.check);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, expected.report);
-    EXPECT_EQ(result.err, expected.message.empty() ? "" : expected.message + "\n");
+    // The only message of these runs is that a is no number, in English.
+    EXPECT_EQ(result.err, expected.message.empty() ? "" : kNotANumber + "\n");
     EXPECT_EQ(SplitLines(result.out).size(), c.check ? 34u : 27u);
 }
 
@@ -334,11 +345,6 @@ struct AlphaCase {
 void PrintTo(const AlphaCase& c, std::ostream* os) {
     *os << c.name;
 }
-
-const std::string kNotANumber = "Вероятность отвержения гипотезы введена неверно! Принято "
-                                "значение по умолчанию - 0.1";
-const std::string kOutside = "Вероятность отвержения гипотезы должна лежать в интервале (0,1)! "
-                             "Принято значение по умолчанию - 0.1";
 
 class AlphaMessageTest : public testing::TestWithParam<AlphaCase> {};
 
@@ -642,51 +648,63 @@ std::vector<VerifyCase> AllVerifyCases() {
     }
     std::string rejected = full;
     rejected.replace(rejected.find("RECEIVED"), 8, "REJECTED");
+    // The decision alone edited is the one line that differs, and so the line named.
     const std::string edited =
-        "line 29 edited (a = 0,1): with the file's value, line 33 should say 'CONCLUSION: "
-        "Hypothesis is RECEIVED;', not 'CONCLUSION: Hypothesis is REJECTED;'";
+        "Line 33 was edited: the file has “CONCLUSION: Hypothesis is REJECTED;”, it should be "
+        "“CONCLUSION: Hypothesis is RECEIVED;”.";
+    const auto summary = [](int files, int consistent, int edited, int notReports, int remarks) {
+        return "Files: " + std::to_string(files) + "; consistent: " + std::to_string(consistent) +
+               ", wrong variant: 0, not from the assigned seed: 0, edited: " +
+               std::to_string(edited) + ", not reports: " + std::to_string(notReports) +
+               "; remarks: " + std::to_string(remarks) + ".\n";
+    };
     return {
         {"AllConsistent",
          {{"full.ORV", full}, {"short.orv", unchecked}, {"lf.ORV", lf}},
          {"full.ORV", "short.orv", "lf.ORV"},
          0,
-         "full.ORV: consistent (the same M, N and counts as short.orv)\n"
-         "short.orv: consistent (the same M, N and counts as full.ORV)\n"
-         "lf.ORV: consistent (lines end in LF alone, not CR LF; the same M, N and counts as "
-         "full.ORV)\n"
-         "3 files: 3 consistent, 0 differing, 0 not reports; 4 remarks\n"},
+         "full.ORV: The report is consistent. (The same M, N and counts as in “short.orv”.)\n"
+         "short.orv: The report is consistent. (The same M, N and counts as in “full.ORV”.)\n"
+         "lf.ORV: The report is consistent. (Lines end in LF, not CR LF. The same M, N and "
+         "counts as in “full.ORV”.)\n" +
+             summary(3, 3, 0, 0, 4)},
         {"OneDiffers",
          {{"full.ORV", full}, {"edited.ORV", rejected}},
          {"edited.ORV", "full.ORV"},
          1,
-         "edited.ORV: " + edited + " (the same M, N and counts as full.ORV)\n" +
-             "full.ORV: consistent (the same M, N and counts as edited.ORV)\n"
-             "2 files: 1 consistent, 1 differing, 0 not reports; 2 remarks\n"},
+         "edited.ORV: " + edited + " (The same M, N and counts as in “full.ORV”.)\n" +
+             "full.ORV: The report is consistent. (The same M, N and counts as in "
+             "“edited.ORV”.)\n" +
+             summary(2, 1, 1, 0, 2)},
         {"NotAReportOutweighsADifference",
          {{"empty.ORV", ""}, {"edited.ORV", rejected}, {"cut.ORV", full.substr(0, 300)}},
          {"empty.ORV", "edited.ORV", "cut.ORV"},
          2,
-         "empty.ORV: not a report: the file is empty\nedited.ORV: " + edited +
-             "\ncut.ORV: not a report: the file ends before line 8, where the report goes on\n"
-             "3 files: 0 consistent, 1 differing, 2 not reports; 0 remarks\n"},
+         "empty.ORV: Not a report: the file is empty.\nedited.ORV: " + edited +
+             "\ncut.ORV: Not a report: the file ends before line 8.\n" + summary(3, 0, 1, 2, 0)},
         {"ExtraBytesAfterTheEnd",
          {{"extra.ORV", full + "PS\r\n"}},
          {"extra.ORV"},
          1,
-         "extra.ORV: line 35 differs: the file says 'PS', after the end of the report\n"
-         "1 file: 0 consistent, 1 differing, 0 not reports; 0 remarks\n"},
+         "extra.ORV: Line 35 is extra: the file has “PS” after the end of the report.\n" +
+             summary(1, 0, 1, 0, 0)},
         {"MissingFile",
          {{"full.ORV", full}},
          {"full.ORV", "missing.ORV"},
          2,
-         "full.ORV: consistent\nmissing.ORV: cannot be read: No such file or directory\n"
-         "2 files: 1 consistent, 0 differing, 1 not a report; 0 remarks\n"},
+         "full.ORV: The report is consistent.\nmissing.ORV: Could not be read: No such file or "
+         "directory\n" +
+             summary(2, 1, 0, 1, 0)},
+        // A folder stands for the reports in it, by name, whatever the letter case of .ORV.
         {"Folder",
-         {},
-         {"."},
-         2,
-         ".: cannot be read: Is a directory\n"
-         "1 file: 0 consistent, 0 differing, 1 not a report; 0 remarks\n"},
+         {{"class/a.ORV", full}, {"class/b.orv", rejected}, {"class/notes.txt", "notes"}},
+         {"class"},
+         1,
+         "class/a.ORV: The report is consistent. (The same M, N and counts as in "
+         "“class/b.orv”.)\n"
+         "class/b.orv: " +
+             edited + " (The same M, N and counts as in “class/a.ORV”.)\n" +
+             summary(2, 1, 1, 0, 2)},
     };
 }
 
@@ -778,18 +796,23 @@ TEST(ReportProgramTest, TheClassTablesAgreeWithTheLines) {
     ASSERT_EQ(said.size(), files.size() + 3) << lines.out; // zoya, the summary, the last end
     EXPECT_EQ(said.back(), "");
     said.pop_back();
-    EXPECT_EQ(said.back(), "6 files: 3 consistent, 2 differing, 1 not a report; 9 remarks; "
-                           "1 name on the list without a report");
+    EXPECT_EQ(said.back(), "Files: 6; consistent: 2, wrong variant: 1, not from the assigned "
+                           "seed: 0, edited: 2, not reports: 1; remarks: 8. Not handed in from "
+                           "the list: 1.");
     said.pop_back();
-    EXPECT_EQ(
-        said[1].rfind("boris.ORV: line 2 edited (M = 9): the other lines follow from M = 7;", 0),
-        0u)
+    EXPECT_EQ(said[1].rfind("boris.ORV: Line 2 (M = 9) was edited: the other lines were computed "
+                            "for M = 7;",
+                            0),
+              0u)
         << said[1];
-    EXPECT_NE(said[3].find("gleb.ORV: line 6 differs: tabs stand for blanks: the file says "
-                           "'y(i):\\t|"),
-              std::string::npos)
+    EXPECT_EQ(said[2].rfind("vera.ORV: Wrong variant: M = 7, but the list gives 8.", 0), 0u)
+        << said[2];
+    EXPECT_EQ(said[3].rfind("gleb.ORV: Line 6 was edited: a tab instead of spaces, the file has "
+                            "“y(i):→|",
+                            0),
+              0u)
         << said[3];
-    EXPECT_EQ(said[6], "zoya: no report (on the list's line 7, not handed in)");
+    EXPECT_EQ(said[6], "zoya: No report. (On line 7 of the list, but not handed in.)");
 
     const std::vector<std::string> rows = Split(tsv.out, '\n');
     ASSERT_EQ(rows.size(), said.size() + 2);
@@ -809,32 +832,39 @@ TEST(ReportProgramTest, TheClassTablesAgreeWithTheLines) {
         const auto& report = reports[i];
         EXPECT_EQ(std::get<std::string>(report["file"].value), fields[0]);
         EXPECT_EQ(std::get<std::string>(report["verdict"].value), fields[1]);
-        const auto text = [](const fuzzing::JsonValue& value) {
-            if (const auto* number = std::get_if<double>(&value.value)) {
-                return std::to_string(static_cast<long long>(*number));
-            }
-            const auto* string = std::get_if<std::string>(&value.value);
-            return string != nullptr ? *string : std::string();
+        // Whole numbers as the texts show them; a, R0 and P0 are numbers a program can read,
+        // the texts the report's, with its decimal comma.
+        const auto number = [](const fuzzing::JsonValue& value) {
+            const auto* held = std::get_if<double>(&value.value);
+            return held != nullptr ? std::to_string(static_cast<long long>(*held)) : std::string();
         };
-        EXPECT_EQ(text(report["line"]), fields[2]);
-        EXPECT_EQ(text(report["M"]), fields[3]);
-        EXPECT_EQ(text(report["N"]), fields[4]);
-        EXPECT_EQ(text(report["a"]), fields[5]);
-        EXPECT_EQ(text(report["R0"]), fields[6]);
-        EXPECT_EQ(text(report["P0"]), fields[7]);
-        EXPECT_EQ(text(report["decision"]), fields[8]);
+        const auto decimal = [](const std::string& text) {
+            std::string read = text;
+            std::replace(read.begin(), read.end(), ',', '.');
+            return read.empty() ? std::nan("") : std::stod(read);
+        };
+        EXPECT_EQ(number(report["line"]), fields[2]);
+        EXPECT_EQ(number(report["M"]), fields[3]);
+        EXPECT_EQ(number(report["N"]), fields[4]);
+        if (!fields[6].empty()) {
+            EXPECT_NEAR(report["R0"].AsNumber(), decimal(fields[6]), 5e-10);
+            EXPECT_NEAR(report["P0"].AsNumber(), decimal(fields[7]), 5e-10);
+            EXPECT_EQ(std::get<std::string>(report["decision"].value),
+                      fields[8] == "accepted" ? "RECEIVED" : "REJECTED");
+        }
         std::string joined;
         for (const auto& remark : report["remarks"].AsArray()) {
-            joined += (joined.empty() ? "" : "; ") + std::get<std::string>(remark.value);
+            joined += (joined.empty() ? "" : " ") + std::get<std::string>(remark.value);
         }
         EXPECT_EQ(joined, fields[9]);
     }
     const auto& summary = (*parsed)["summary"];
     EXPECT_EQ(summary["files"].AsNumber(), 6);
-    EXPECT_EQ(summary["consistent"].AsNumber(), 3);
+    EXPECT_EQ(summary["consistent"].AsNumber(), 2);
+    EXPECT_EQ(summary["wrongVariant"].AsNumber(), 1);
     EXPECT_EQ(summary["differing"].AsNumber(), 2);
     EXPECT_EQ(summary["notReports"].AsNumber(), 1);
-    EXPECT_EQ(summary["remarks"].AsNumber(), 9);
+    EXPECT_EQ(summary["remarks"].AsNumber(), 8);
     EXPECT_EQ(summary["missing"].AsNumber(), 1);
 }
 
@@ -848,12 +878,13 @@ TEST(ReportProgramTest, AFaultyListIsRefusedWithItsLine) {
         RunProgram({"--verify", "--expect", "class.csv", "a.ORV"}, Start{work.path(), {}, {}});
     EXPECT_EQ(faulty.status, 2);
     EXPECT_EQ(faulty.out, "");
-    EXPECT_EQ(faulty.err,
-              "orvenna-report: class.csv: line 3: M is not a whole number from 1 to 95\n");
+    EXPECT_EQ(faulty.err, "orvenna-report: The list “class.csv” was not read: line 3: M is no "
+                          "whole number from 1 to 95.\n");
     const ProgramResult missing =
         RunProgram({"--verify", "--expect", "none.csv", "a.ORV"}, Start{work.path(), {}, {}});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "orvenna-report: none.csv: cannot be read: No such file or directory\n");
+    EXPECT_EQ(missing.err, "orvenna-report: The file “none.csv” could not be read: No such file "
+                           "or directory\n");
 }
 
 // Reports of many variants in one call, each made by the library as the window would.
@@ -875,10 +906,11 @@ TEST(ReportProgramTest, VerifiesHundredsOfReportsInOneCall) {
         args.push_back(name);
         // "0,05" read with a point is no number: the check took 0.1, and the teacher is told.
         const bool refused = check && i % 2 == 0;
-        expected += name + ": consistent" +
-                    (refused ? " (a is no probability: the check used 0.1)" : "") + "\n";
+        expected += name + ": The report is consistent." +
+                    (refused ? " (a is no probability: the check took 0.1.)" : "") + "\n";
     }
-    expected += "300 files: 300 consistent, 0 differing, 0 not reports; 100 remarks\n";
+    expected += "Files: 300; consistent: 300, wrong variant: 0, not from the assigned seed: 0, "
+                "edited: 0, not reports: 0; remarks: 100.\n";
     const ProgramResult result = RunProgram(args, Start{work.path(), {}, {}});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, expected);

@@ -5,7 +5,7 @@
 
 #include "lab/classcheck/AssignmentList.h"
 #include "lab/classcheck/ClassCheck.h"
-#include "lab/classcheck/ClassCheckTexts.h"
+#include "lab/classcheck/ClassTable.h"
 #include "lab/json/ClassCheckJson.h"
 #include "lab/json/Json.h"
 #include "lab/json/LabJson.h"
@@ -323,5 +323,5 @@ ORV_EXPORT(orv_class_csv) void orv_class_csv(std::int32_t columns, std::int32_t 
         }
         table.back().emplace_back(cells[i]);
     }
-    Answer(orvenna::ClassTableCsv(table));
+    Answer(orvenna::ClassTableCsv(table, orvenna::ListSeparatorFor(ThePage().separator)));
 }

@@ -43,10 +43,8 @@ function makeClass(separator) {
   return { files, list, folder: sub };
 }
 
-// The program's words for a kind where the page's JSON names it otherwise.
-const PAGE_KINDS = { 'not a report': 'notReport' };
-
-// What orvenna-report --verify says of each file, named as the page names it: its kind and line.
+// What orvenna-report --verify says of each file: its kind, in the words the page's table uses
+// too, and its line.
 function verified({ files, list, folder: where }) {
   let output;
   try {
@@ -58,7 +56,7 @@ function verified({ files, list, folder: where }) {
   }
   return JSON.parse(output.toString()).reports.map((row) => ({
     file: row.file,
-    kind: PAGE_KINDS[row.kind] ?? row.kind,
+    kind: row.kind,
     line: row.line === null ? '' : String(row.line),
   })).sort((a, b) => a.file.localeCompare(b.file));
 }
@@ -206,8 +204,11 @@ for (const { lang, locale, separator } of LANGUAGES) {
       const lines = csv.bytes.subarray(3).toString('utf8').split('\r\n');
       assert.equal(lines.at(-1), '', 'each line ends with CR LF');
       assert.equal(lines.length - 1, table.rows.length + 1);
-      assert.equal(lines[0], table.headings.join(','));
-      lines.slice(1, -1).forEach((line, index) => assert.ok(line.startsWith(`${table.rows[index].cells[0]},`), line));
+      // Fields parted as a spreadsheet of the page's locale expects: by semicolons where numbers
+      // have a decimal comma.
+      const separator = await page.evaluate(() => (window.orvenna.form.separator === ',' ? ';' : ','));
+      assert.equal(lines[0], table.headings.join(separator));
+      lines.slice(1, -1).forEach((line, index) => assert.ok(line.startsWith(`${table.rows[index].cells[0]}${separator}`), line));
       assert.equal(downloads.length, 1);
       assert.deepEqual(errors, []);
       await page.close();

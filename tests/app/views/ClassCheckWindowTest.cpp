@@ -1,5 +1,6 @@
 #include "app/views/LabViews.h"
 #include "lab/classcheck/ClassCheckTexts.h"
+#include "lab/classcheck/ClassTable.h"
 #include "lab/session/LabSession.h"
 #include "tests/app/WindowFixture.h"
 
@@ -77,8 +78,12 @@ protected:
         std::map<QString, QStringList> rows;
         for (const ClassRow& row : check.rows) {
             QStringList cells;
-            for (const LabText& cell : ClassTableCells(row)) {
-                cells.append(Shown(cell));
+            for (const ClassCell& cell : ClassRowCells(row)) {
+                QStringList parts;
+                for (const LabText& part : cell.texts) {
+                    parts.append(Shown(part));
+                }
+                cells.append(parts.join(u' '));
             }
             rows[cells.constFirst()] = cells;
         }
@@ -202,7 +207,9 @@ TEST_F(ClassCheckWindowTest, ExportsTheCoresCsvOfWhatIsShown) {
     EXPECT_EQ(shown.at(1).front(), "dmitri");
     dialogs_.tableSaveName = folder_.filePath(QStringLiteral("class.csv"));
     Press("btnClassExport");
-    EXPECT_EQ(ReadAll(dialogs_.tableSaveName).toStdString(), ClassTableCsv(shown));
+    // The window's locale writes a decimal comma, so a spreadsheet there parts fields by
+    // semicolons.
+    EXPECT_EQ(ReadAll(dialogs_.tableSaveName).toStdString(), ClassTableCsv(shown, ';'));
     // A folder that does not exist is said so, and nothing is written.
     dialogs_.tableSaveName = folder_.filePath(QStringLiteral("none/class.csv"));
     Press("btnClassExport");

@@ -293,10 +293,12 @@ TEST(ClassCheckTest, ReportsAreComparedWithTheAssignmentList) {
         return kinds;
     };
     EXPECT_EQ(kinds(0), std::vector<Kind>{});
-    EXPECT_EQ(kinds(1), std::vector<Kind>{Kind::NNotAssigned});
-    EXPECT_EQ(check.rows[1].remarks.back().given, 200);
-    EXPECT_EQ(check.rows[1].remarks.back().found, 100);
-    EXPECT_EQ(kinds(2), std::vector<Kind>{Kind::MNotAssigned});
+    EXPECT_EQ(check.rows[0].verdict, ClassVerdict::Consistent);
+    // Another N or M than listed, in a report consistent with itself, is its own verdict.
+    EXPECT_EQ(check.rows[1].verdict, ClassVerdict::WrongVariant);
+    EXPECT_EQ(check.rows[1].assigned, list[1]);
+    EXPECT_EQ(kinds(1), std::vector<Kind>{});
+    EXPECT_EQ(check.rows[2].verdict, ClassVerdict::WrongVariant);
     EXPECT_EQ(kinds(3), std::vector<Kind>{Kind::NotOnList});
     EXPECT_EQ(kinds(4), std::vector<Kind>{Kind::NotOnList});
     EXPECT_EQ(check.rows[4].verdict, ClassVerdict::Unreadable);
@@ -305,9 +307,55 @@ TEST(ClassCheckTest, ReportsAreComparedWithTheAssignmentList) {
     EXPECT_EQ(kinds(5), std::vector<Kind>{Kind::NotHandedIn});
     EXPECT_EQ(check.rows[5].remarks.front().line, 5);
 
-    const ClassSummary expected{5, 4, 0, 1, 9, 1};
+    const ClassSummary expected{5, 2, 0, 1, 7, 1, 2, 0};
     EXPECT_EQ(check.summary, expected);
     EXPECT_EQ(ClassStatus(check), 2);
+}
+
+// A fault is never a remark alone: another variant than listed is the verdict of a report that
+// is otherwise consistent, and a remark beside the verdict of an edited one.
+TEST(ClassCheckTest, AnotherVariantIsAVerdictOrARemarkBesideAWorseOne) {
+    const std::string edited = Replaced(FullReport(), "count: 7 of", "count: 9 of");
+    const ClassCheck check = CheckClass(
+        {{"anna.ORV", FullReport(), {}}, {"boris.ORV", edited, {}}},
+        std::vector<Assignment>{{"anna", 40, std::nullopt, 2}, {"boris", 40, std::nullopt, 3}});
+    ASSERT_EQ(check.rows.size(), 2u);
+    EXPECT_EQ(check.rows[0].verdict, ClassVerdict::WrongVariant);
+    EXPECT_EQ(check.rows[1].verdict, ClassVerdict::Edited);
+    ASSERT_EQ(check.rows[1].remarks.size(), 1u);
+    EXPECT_EQ(check.rows[1].remarks[0].kind, Kind::MNotAssigned);
+    EXPECT_EQ(check.rows[1].remarks[0].given, 40);
+    EXPECT_EQ(check.rows[1].remarks[0].found, 9);
+    EXPECT_EQ(ClassStatus(CheckClass({{"anna.ORV", FullReport(), {}}},
+                                     std::vector<Assignment>{{"anna", 40, std::nullopt, 2}})),
+              1);
+}
+
+// Counts raised above N by hand make an edited report, with the line that cannot be and the M
+// and N it says, not a file that is no report.
+TEST(ClassCheckTest, CountsAboveNAreAnEditedLine) {
+    const ClassCheck check =
+        CheckClass({{"raised.ORV", Replaced(FullReport(), "| 68       |", "| 80       |"), {}}});
+    ASSERT_EQ(check.rows.size(), 1u);
+    const ClassRow& row = check.rows.front();
+    EXPECT_EQ(row.verdict, ClassVerdict::Edited);
+    EXPECT_EQ(row.line, 8);
+    ASSERT_TRUE(row.read.has_value());
+    EXPECT_EQ(row.read->mCount, 7);
+    EXPECT_EQ(row.read->testCount, 100);
+    EXPECT_EQ(ClassStatus(check), 1);
+}
+
+// The table keeps the file's decision, and the one made again beside it where they differ.
+TEST(ClassCheckTest, TheFilesDecisionAndTheOneMadeAgain) {
+    const ClassCheck check = CheckClass(
+        {{"same.ORV", FullReport(), {}},
+         {"flipped.ORV", WithLine(FullReport(), 33, "CONCLUSION: Hypothesis is REJECTED;"), {}}});
+    ASSERT_EQ(check.rows.size(), 2u);
+    EXPECT_EQ(check.rows[0].fileAccepted, std::optional<bool>(true));
+    EXPECT_EQ(check.rows[0].accepted, std::optional<bool>(true));
+    EXPECT_EQ(check.rows[1].fileAccepted, std::optional<bool>(false));
+    EXPECT_EQ(check.rows[1].accepted, std::optional<bool>(true));
 }
 
 TEST(ClassCheckTest, TheStatusIsTheWorstVerdict) {

@@ -15,11 +15,11 @@ export const CLASS_CAPTIONS = {
   exportCsv: page('Экспорт в CSV'),
 };
 
-// The columns that hold whole numbers, in the core's order: the line, M and N. They sort by
+// The columns, by the keys the core names them with, that hold whole numbers: they sort by
 // value, an empty cell after every number.
-const NUMBER_COLUMNS = new Set([2, 3, 4]);
+const NUMBER_KEYS = new Set(['line', 'M', 'N']);
 // The verdict and the remarks: sentences, wrapped in their cells.
-const TEXT_COLUMNS = new Set([1, 9]);
+const TEXT_KEYS = new Set(['verdict', 'remarks']);
 
 export const CSV_FILE = {
   name: 'Orvenna.csv',
@@ -29,6 +29,11 @@ export const CSV_FILE = {
 
 function numberIn(text) {
   return text === '' ? Infinity : Number(text);
+}
+
+// A cell's texts as the table shows them, one after another.
+function shownCell(texts) {
+  return texts.map((text) => shown(text)).join(' ');
 }
 
 export class ClassCheckPanel {
@@ -105,10 +110,11 @@ export class ClassCheckPanel {
   sortBy(column) {
     const ascending = this.sorting?.column === column ? !this.sorting.ascending : true;
     this.sorting = { column, ascending };
-    const key = NUMBER_COLUMNS.has(column)
-      ? (row) => (column === 2 ? row.line ?? Infinity : numberIn(shown(row.cells[column])))
-      : (row) => shown(row.cells[column]);
-    const compare = NUMBER_COLUMNS.has(column)
+    const numbers = NUMBER_KEYS.has(this.check.keys[column]);
+    const key = numbers
+      ? (row) => numberIn(shownCell(row.cells[column]))
+      : (row) => shownCell(row.cells[column]);
+    const compare = numbers
       ? (a, b) => a - b
       : (a, b) => a.localeCompare(b, undefined, { numeric: true });
     const direction = ascending ? 1 : -1;
@@ -126,9 +132,9 @@ export class ClassCheckPanel {
     if (!this.check) {
       return;
     }
-    const flat = (text) => shown(text).replace(/[\t\r\n]+/g, ' ');
-    const rows = [this.check.headings, ...this.rows.map((row) => row.cells)]
-      .map((cells) => cells.map(flat));
+    const flat = (text) => text.replace(/[\t\r\n]+/g, ' ');
+    const rows = [this.check.headings.map((heading) => flat(shown(heading))),
+      ...this.rows.map((row) => row.cells.map((texts) => flat(shownCell(texts))))];
     await saveFile(this.core.classCsv(rows), CSV_FILE);
   }
 
@@ -170,10 +176,10 @@ export class ClassCheckPanel {
     for (const row of this.rows) {
       const line = body.insertRow();
       line.dataset.kind = row.kind;
-      row.cells.forEach((text, column) => {
+      row.cells.forEach((texts, column) => {
         const cell = line.insertCell();
-        cell.textContent = shown(text);
-        cell.classList.toggle('class-wrap', TEXT_COLUMNS.has(column));
+        cell.textContent = shownCell(texts);
+        cell.classList.toggle('class-wrap', TEXT_KEYS.has(this.check.keys[column]));
       });
       if (row.bytes) {
         line.tabIndex = 0;

@@ -1,8 +1,9 @@
-#include "app/views/ClassFiles.h"
+#include "lab/qt/ClassFiles.h"
 
 #include "report/ReportFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <variant>
@@ -19,10 +20,13 @@ QStringList ReportsInFolder(const QString& folder) {
     return paths;
 }
 
-std::vector<HandedIn> HandInFiles(const QStringList& paths) {
+std::vector<HandedIn> HandInFiles(const QStringList& paths, NamedAsGiven named) {
     std::vector<HandedIn> handedIn;
     for (const QString& path : paths) {
-        HandedIn report{QFileInfo(path).fileName().toStdString(), std::nullopt, {}};
+        HandedIn report{named == NamedAsGiven::Yes ? QFile::encodeName(path).toStdString()
+                                                   : QFileInfo(path).fileName().toStdString(),
+                        std::nullopt,
+                        {}};
         auto read = ReadReportFile(path);
         if (auto* bytes = std::get_if<std::string>(&read)) {
             report.bytes = std::move(*bytes);

@@ -1,4 +1,4 @@
-#include "lab/shown/ShownText.h"
+#include "lab/qt/ShownText.h"
 
 #include <QCoreApplication>
 

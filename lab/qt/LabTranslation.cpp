@@ -1,4 +1,4 @@
-#include "lab/shown/LabTranslation.h"
+#include "lab/qt/LabTranslation.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
