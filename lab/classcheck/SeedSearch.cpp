@@ -30,23 +30,17 @@ static_assert(DrawClassifier::kBinCount == kValueCount + 2);
 
 using ClassCounts = std::array<std::int64_t, kClassCount>;
 
-// The classes of a block of draws. Bin b of the classifier is class b, but for the last bin,
-// above F[6], which is in no interval as bin 0 is.
-void Classify(const DrawClassifier& classifier, std::span<const std::uint32_t> reduced,
-              std::uint8_t* classes) {
-    constexpr int kAboveAll = DrawClassifier::kBinCount - 1;
-    for (std::size_t i = 0; i < reduced.size(); ++i) {
-        const int bin = classifier.Bin(reduced[i]);
-        classes[i] = static_cast<std::uint8_t>(bin == kAboveAll ? kNoInterval : bin);
-    }
+// Bin b of the classifier is class b, but for the last bin, above F[6], which is in no
+// interval as bin 0 is.
+constexpr int ClassOfBin(int bin) {
+    return bin == DrawClassifier::kBinCount - 1 ? kNoInterval : bin;
 }
 
 // How many of the 2^31 draws fall in each class.
 ClassCounts GridDrawsPerClass(const DrawClassifier& classifier) {
     ClassCounts draws{};
     for (int bin = 0; bin < DrawClassifier::kBinCount; ++bin) {
-        const int cls = bin == DrawClassifier::kBinCount - 1 ? kNoInterval : bin;
-        draws[static_cast<std::size_t>(cls)] += classifier.GridDraws(bin);
+        draws[static_cast<std::size_t>(ClassOfBin(bin))] += classifier.GridDraws(bin);
     }
     return draws;
 }
@@ -88,79 +82,137 @@ std::optional<Extended> LogChance(std::int64_t n, const ClassCounts& wanted,
     return log;
 }
 
-// The window's counts less the wanted ones, class by class, and how many classes differ:
-// the window matches when none does. A draw coming in and one going out each change one
-// class by one, and the number that differ by at most one each way, without a branch.
-class SlidingWindow {
+// The window's counts less the wanted ones, class by class, and how far apart the two are: the
+// sum of the differences' sizes, 0 when the window matches. A draw coming in and one going out
+// change it by at most 2, so a window that is d apart is followed by at least d / 2 - 1 that
+// cannot match; the search passes over those with whole blocks of draws counted at once.
+class Window {
 public:
-    SlidingWindow(std::int64_t n, const ClassCounts& wanted) {
+    Window(std::int64_t n, const ClassCounts& wanted) {
         for (std::size_t c = 0; c < wanted.size(); ++c) {
             excess_[c] = -wanted[c];
         }
         excess_[kNotYetDrawn] += n;
-        differing_ = static_cast<int>(
-            std::count_if(excess_.begin(), excess_.end(), [](std::int64_t e) { return e != 0; }));
+        Measure();
     }
 
-    void Slide(std::uint8_t in, std::uint8_t out) {
-        std::int64_t& added = excess_[in];
-        differing_ += static_cast<int>(added == 0) - static_cast<int>(added == -1);
+    // One draw in and one out, in a few steps without a branch.
+    void Slide(int in, int out) {
+        std::int64_t& added = excess_[static_cast<std::size_t>(in)];
+        distance_ += added >= 0 ? 1 : -1;
         ++added;
-        std::int64_t& removed = excess_[out];
-        differing_ += static_cast<int>(removed == 0) - static_cast<int>(removed == 1);
+        std::int64_t& removed = excess_[static_cast<std::size_t>(out)];
+        distance_ += removed <= 0 ? 1 : -1;
         --removed;
     }
 
-    bool Matches() const { return differing_ == 0; }
+    // Many draws in and out: how many of each bin, and how many empty slots went out.
+    void Move(const DrawTally::Bins& in, const DrawTally::Bins& out, std::int64_t emptied) {
+        for (std::size_t bin = 0; bin < in.size(); ++bin) {
+            excess_[static_cast<std::size_t>(ClassOfBin(static_cast<int>(bin)))] +=
+                static_cast<std::int64_t>(in[bin]) - static_cast<std::int64_t>(out[bin]);
+        }
+        excess_[kNotYetDrawn] -= emptied;
+        Measure();
+    }
+
+    std::int64_t Distance() const { return distance_; }
+    bool Matches() const { return distance_ == 0; }
 
 private:
-    std::array<std::int64_t, kClassCount> excess_{};
-    int differing_ = 0;
+    void Measure() {
+        distance_ = 0;
+        for (const std::int64_t e : excess_) {
+            distance_ += e < 0 ? -e : e;
+        }
+    }
+
+    ClassCounts excess_{};
+    std::int64_t distance_ = 0;
 };
 
+// The draws' bins added since the last call, counted a block at a time on the draws' SIMD path.
+class BinCounter {
+public:
+    explicit BinCounter(const DrawClassifier& classifier) : tally_(classifier) {}
+
+    DrawTally::Bins Add(std::span<const std::uint32_t> draws) {
+        tally_.Add(draws);
+        const DrawTally::Bins total = tally_.Counts();
+        DrawTally::Bins added{};
+        for (std::size_t bin = 0; bin < added.size(); ++bin) {
+            added[bin] = total[bin] - before_[bin];
+        }
+        before_ = total;
+        return added;
+    }
+
+private:
+    DrawTally tally_;
+    DrawTally::Bins before_{};
+};
+
+// Below this many windows that cannot match, the window slides one draw at a time: counting a
+// block costs more than a few draws classified one by one.
+constexpr std::int64_t kShortestPass = 32;
+
 // The first t from 0 to `lastStart` whose window of n draws matches, or nothing. The draws come
-// a block at a time from the bulk generator and are reduced and classified a block at a time;
-// the window keeps the classes of its last n draws in a ring.
+// a block at a time from the bulk generator; the window keeps its last n draws in a ring.
 std::optional<std::int64_t> FirstMatch(std::uint32_t seed, const DrawClassifier& classifier,
                                        std::int64_t n, const ClassCounts& wanted,
                                        std::int64_t lastStart) {
-    SlidingWindow window(n, wanted);
+    Window window(n, wanted);
     if (window.Matches()) { // N = 0: the empty window before the first draw
         return 0;
     }
+    if (n == 0) {
+        return std::nullopt;
+    }
+    const auto classOf = [&classifier](std::uint32_t r) { return ClassOfBin(classifier.Bin(r)); };
     LotteryGenerator generator(seed);
-    std::vector<std::uint8_t> ring(static_cast<std::size_t>(n), kNotYetDrawn);
+    std::vector<std::uint32_t> ring(static_cast<std::size_t>(n));
+    std::size_t slot = 0; // where the draw n before the next one is, and the next one goes
     std::array<std::uint32_t, kDrawBlock> block;
-    std::array<std::uint8_t, kDrawBlock> classes;
+    std::size_t blockSize = 0;
+    std::size_t next = 0; // in the block
+    BinCounter entering(classifier);
+    BinCounter leaving(classifier);
     const std::int64_t lastDraw = lastStart + n;
-    std::size_t slot = 0;
     for (std::int64_t drawn = 0; drawn < lastDraw;) {
-        const auto size = static_cast<std::size_t>(
-            std::min<std::int64_t>(lastDraw - drawn, static_cast<std::int64_t>(block.size())));
-        const std::span<std::uint32_t> draws(block.data(), size);
-        generator.Fill(draws);
-        ReduceDraws(draws);
-        Classify(classifier, draws, classes.data());
-        for (std::size_t i = 0; i < size;) {
-            // As far as neither the block nor the ring wraps.
-            const std::size_t stretch = std::min(size - i, ring.size() - slot);
-            std::uint8_t* out = ring.data() + slot;
-            const std::uint8_t* in = classes.data() + i;
-            for (std::size_t k = 0; k < stretch; ++k) {
-                window.Slide(in[k], out[k]);
-                out[k] = in[k];
-                if (window.Matches()) {
-                    // The window now ends at this draw.
-                    return drawn + static_cast<std::int64_t>(i + k) + 1 - n;
-                }
-            }
-            i += stretch;
-            slot += stretch;
-            if (slot == ring.size()) {
-                slot = 0;
-            }
+        if (next == blockSize) {
+            blockSize = static_cast<std::size_t>(
+                std::min<std::int64_t>(lastDraw - drawn, static_cast<std::int64_t>(block.size())));
+            // Reduced to r here, and so in the ring, the draws are classified without a
+            // division of their own and counted as they are (r is its own remainder).
+            const std::span<std::uint32_t> draws(block.data(), blockSize);
+            generator.Fill(draws);
+            ReduceDraws(draws);
+            next = 0;
         }
-        drawn += static_cast<std::int64_t>(size);
+        const std::int64_t pass = window.Distance() / 2;
+        // The first n draws fill the ring in order, so no pass of them reaches past it.
+        const bool filled = drawn >= n;
+        if (pass < kShortestPass) {
+            const std::uint32_t draw = block[next++];
+            window.Slide(classOf(draw), filled ? classOf(ring[slot]) : kNotYetDrawn);
+            ring[slot] = draw;
+            slot = slot + 1 == ring.size() ? 0 : slot + 1;
+            ++drawn;
+        } else {
+            const std::size_t length =
+                std::min({static_cast<std::size_t>(pass), blockSize - next, ring.size() - slot});
+            const std::span<const std::uint32_t> in(block.data() + next, length);
+            const std::span<std::uint32_t> out(ring.data() + slot, length);
+            window.Move(entering.Add(in), filled ? leaving.Add(out) : DrawTally::Bins{},
+                        filled ? 0 : static_cast<std::int64_t>(length));
+            std::copy(in.begin(), in.end(), out.begin());
+            next += length;
+            slot = slot + length == ring.size() ? 0 : slot + length;
+            drawn += static_cast<std::int64_t>(length);
+        }
+        if (window.Matches()) {
+            return drawn - n; // the window ends at the last draw taken
+        }
     }
     return std::nullopt;
 }
