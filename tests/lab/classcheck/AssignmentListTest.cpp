@@ -93,7 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"MHuge", "file,M\nanna,99999999999999999999\n", {F::MOutOfRange, 2}},
         FaultCase{"NTooLarge", "file,M,N\nanna,7,100001\n", {F::NOutOfRange, 2}},
         FaultCase{"NNegative", "file,M,N\nanna,7,-1\n", {F::NOutOfRange, 2}},
-        FaultCase{"ListedTwiceInAnotherCase", "file,M\nanna,7\nANNA,8\n", {F::FileListedTwice, 3}}),
+        FaultCase{"ListedTwiceInAnotherCase", "file,M\nanna,7\nANNA,8\n", {F::FileListedTwice, 3}},
+        FaultCase{"ListedTwiceInCyrillicCapitals",
+                  "file,M\nПетрова,7\nПЕТРОВА,8\n",
+                  {F::FileListedTwice, 3}},
+        FaultCase{"ListedTwiceWithYoAndYe", "file,M\nПётр,7\nПетр,8\n", {F::FileListedTwice, 3}}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST(AssignmentListTest, NamesAReportWithOrWithoutItsExtensionAndFolders) {
@@ -107,6 +111,23 @@ TEST(AssignmentListTest, NamesAReportWithOrWithoutItsExtensionAndFolders) {
     const Assignment withExtension{"anna.ORV", 7, std::nullopt, 2};
     EXPECT_TRUE(Names(withExtension, "x/anna.orv"));
     EXPECT_FALSE(Names(withExtension, "anna"));
+}
+
+// Names typed on other computers: in other letter case, in letters and marks (as some systems
+// keep file names), with е for ё; but й is no и.
+TEST(AssignmentListTest, NamesAReportAsPeopleSpellTheName) {
+    const Assignment ivanov{"Иванов Пётр", 7, std::nullopt, 2};
+    EXPECT_TRUE(Names(ivanov, "Иванов Пётр.ORV"));
+    EXPECT_TRUE(Names(ivanov, "class/ИВАНОВ ПЁТР.orv"));
+    EXPECT_TRUE(Names(ivanov, "Иванов Пе\u0308тр.orv"));
+    EXPECT_TRUE(Names(ivanov, "C:\\7б\\иванов петр"));
+    EXPECT_FALSE(Names(ivanov, "Иванов Пётр Сергеевич.orv"));
+    const Assignment petrova{"петрова", 7, std::nullopt, 3};
+    EXPECT_TRUE(Names(petrova, "ПЕТРОВА.orv"));
+    EXPECT_FALSE(Names(petrova, "петров.orv"));
+    const Assignment maya{"Майя.ORV", 7, std::nullopt, 4};
+    EXPECT_TRUE(Names(maya, "МАИ\u0306Я.orv"));
+    EXPECT_FALSE(Names(maya, "Маия.ORV"));
 }
 
 } // namespace
