@@ -225,6 +225,8 @@ SeedSearchResult SearchSeed(std::uint32_t seed, std::int32_t m, std::int32_t n,
     if (n < kMinTestCount || n > kMaxTestCount || draws < 0) {
         return result;
     }
+    // No search goes that far, but the last draw must stay a number.
+    draws = std::min(draws, std::numeric_limits<std::int64_t>::max() - kMaxTestCount);
     // The thresholds a run at m finds, from the same P(i) and F.
     ExperimentState state;
     StartRun(state, m, n);

@@ -13,7 +13,7 @@ namespace orvenna {
 // matching one often match too (where the draw that leaves and the one that comes in are of
 // one class), so the first match may begin a few draws before the run itself did.
 
-// The limit of t: a hundred presses at the largest N, and more.
+// The limit of t: as many draws as a hundred presses at the largest N.
 inline constexpr std::int64_t kSeedSearchDraws = 10'000'000;
 
 struct SeedSearchResult {
