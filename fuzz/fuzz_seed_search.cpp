@@ -10,6 +10,7 @@
 // the first, N up to kLargestN from the other two), 2 bytes for the last start searched (up to
 // kSearchDraws), and 6 bytes that order the counts for the second search.
 
+#include "fuzz/InputBytes.h"
 #include "lab/classcheck/SeedSearch.h"
 #include "lab/session/LabSession.h"
 #include "model/draws/DrawClassifier.h"
@@ -30,26 +31,7 @@ namespace {
 constexpr std::int32_t kLargestN = 3000;
 constexpr std::int64_t kSearchDraws = 12000;
 
-class Bytes {
-public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-    // Little-endian; bytes past the end read as zero.
-    std::uint32_t Take(int count) {
-        std::uint32_t value = 0;
-        for (int i = 0; i < count; ++i) {
-            const std::uint32_t byte = next_ < size_ ? data_[next_] : 0;
-            ++next_;
-            value |= byte << (8 * i);
-        }
-        return value;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t next_ = 0;
-};
+using Bytes = orvenna::fuzzing::InputBytes;
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "fuzz_seed_search: %s\n", what);
