@@ -130,21 +130,7 @@ const Tables& TheTables() {
 std::string Utf8Of(const Text& text) {
     std::string out;
     for (const char32_t cp : text) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | cp >> 6);
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | cp >> 12);
-            out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | cp >> 18);
-            out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-            out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
+        orvenna::AppendUtf8(cp, out);
     }
     return out;
 }
@@ -154,12 +140,7 @@ Text Decoded(std::string_view utf8) {
     Text text;
     while (!utf8.empty()) {
         const std::size_t length = orvenna::Utf8SequenceLength(utf8);
-        const auto lead = static_cast<unsigned char>(utf8.front());
-        char32_t cp = length == 1 ? lead : lead & (0xFFu >> (length + 1));
-        for (std::size_t i = 1; i < length; ++i) {
-            cp = cp << 6 | (static_cast<unsigned char>(utf8[i]) & 0x3Fu);
-        }
-        text += cp;
+        text += orvenna::Utf8CodePoint(utf8.substr(0, length));
         utf8.remove_prefix(length);
     }
     return text;

@@ -139,41 +139,15 @@ std::u32string Decoded(std::string_view utf8) {
     std::u32string text;
     while (!utf8.empty()) {
         const std::size_t length = Utf8SequenceLength(utf8);
-        const auto lead = static_cast<unsigned char>(utf8.front());
         if (length == 0) {
-            text += kRawByte + lead;
+            text += kRawByte + static_cast<unsigned char>(utf8.front());
             utf8.remove_prefix(1);
             continue;
         }
-        // The lead byte's own bits, then six from each following byte.
-        char32_t cp = length == 1 ? lead : lead & (0x7Fu >> length);
-        for (std::size_t i = 1; i < length; ++i) {
-            cp = cp << 6 | (static_cast<unsigned char>(utf8[i]) & 0x3Fu);
-        }
-        text += cp;
+        text += Utf8CodePoint(utf8.substr(0, length));
         utf8.remove_prefix(length);
     }
     return text;
-}
-
-void AppendUtf8(char32_t cp, std::string& out) {
-    if (cp >= kRawByte) {
-        out += static_cast<char>(cp - kRawByte);
-    } else if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | cp >> 6);
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | cp >> 12);
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | cp >> 18);
-        out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 } // namespace
@@ -215,7 +189,11 @@ std::string FoldedName(std::string_view utf8) {
         } else if (afterIe && cp == kCombiningDiaeresis) {
             continue;
         }
-        AppendUtf8(cp, key);
+        if (cp >= kRawByte) {
+            key += static_cast<char>(cp - kRawByte);
+        } else {
+            AppendUtf8(cp, key);
+        }
     }
     return key;
 }

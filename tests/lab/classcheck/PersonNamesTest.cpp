@@ -1,4 +1,5 @@
 #include "lab/classcheck/PersonNames.h"
+#include "model/text/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -92,21 +93,7 @@ TEST(PersonNamesKeyTest, KeysAsUnicodeSpellsThem) {
 
 std::string Utf8Of(char32_t cp) {
     std::string text;
-    if (cp < 0x80) {
-        text += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        text += static_cast<char>(0xC0 | cp >> 6);
-        text += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        text += static_cast<char>(0xE0 | cp >> 12);
-        text += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | cp >> 18);
-        text += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-        text += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    AppendUtf8(cp, text);
     return text;
 }
 
