@@ -1,12 +1,13 @@
 // Fuzzes the reading of assignment lists with bytes of any kind. Besides never failing on
 // them, it holds the reader to its word: every entry it takes has a file name, M within its
 // range, N within its own when given, and a line after the header; no two entries name the same
-// file; and the entries written out again as CSV, every field quoted, read back the same.
+// file, however spelled (PersonNames.h); and the entries written out again as CSV, every field
+// quoted, read back the same.
 
 #include "lab/classcheck/AssignmentList.h"
+#include "lab/classcheck/PersonNames.h"
 #include "model/experiment/ExperimentLimits.h"
 
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -30,13 +31,6 @@ std::string Quoted(const std::string& field) {
         quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     }
     return quoted + "\"";
-}
-
-std::string Lowered(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
 }
 
 } // namespace
@@ -63,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  *entry.testCount > orvenna::kMaxTestCount))) {
             Fail("an entry outside the lab's limits", entry.line);
         }
-        if (!names.insert(Lowered(entry.file)).second) {
+        if (!names.insert(orvenna::FoldedName(entry.file)).second) {
             Fail("two entries name the same file", entry.line);
         }
         written += Quoted(entry.file) + "," + std::to_string(entry.mCount) + "," +

@@ -7,6 +7,7 @@
 // asks for single words instead of a fill, the rest is the count up to 2047), then 7 x 4 bytes of
 // distribution values (a signed 32-bit number / 2^30), then 4 bytes per draw (its low 31 bits).
 
+#include "fuzz/InputBytes.h"
 #include "model/draws/ActiveSimdPath.h"
 #include "model/draws/BulkMt19937.h"
 #include "model/draws/DrawClassifier.h"
@@ -22,28 +23,7 @@
 
 namespace {
 
-class Bytes {
-public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-    std::size_t Left() const { return next_ < size_ ? size_ - next_ : 0; }
-
-    // Little-endian; bytes past the end read as zero.
-    std::uint32_t Take(int count) {
-        std::uint32_t value = 0;
-        for (int i = 0; i < count; ++i) {
-            const std::uint32_t byte = next_ < size_ ? data_[next_] : 0;
-            ++next_;
-            value |= byte << (8 * i);
-        }
-        return value;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t next_ = 0;
-};
+using Bytes = orvenna::fuzzing::InputBytes;
 
 void Fail(const char* what, orvenna::SimdPath path) {
     std::fprintf(stderr, "fuzz_bulk_draws: %s differs on %s\n", what, orvenna::NameOf(path).data());

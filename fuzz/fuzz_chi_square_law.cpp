@@ -13,6 +13,7 @@
 //                   fraction of 1
 //   bytes 15..22    alpha
 
+#include "fuzz/InputBytes.h"
 #include "model/chisquare/ChiSquareLawIn.h"
 
 #include <cfloat>
@@ -31,24 +32,7 @@ namespace {
 using Hardware = orvenna::ChiSquareLawIn<long double>;
 using Software = orvenna::ChiSquareLawIn<orvenna::SoftExtended>;
 
-class Input {
-public:
-    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-    std::uint64_t Take(int bytes) {
-        std::uint64_t value = 0;
-        for (int i = 0; i < bytes; ++i, ++at_) {
-            const std::uint64_t byte = at_ < size_ ? data_[at_] : 0;
-            value |= byte << (8 * i);
-        }
-        return value;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
+using Input = orvenna::fuzzing::InputBytes;
 
 double FromBits(std::uint64_t bits) {
     double value = 0;

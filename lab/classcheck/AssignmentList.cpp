@@ -1,5 +1,6 @@
 #include "lab/classcheck/AssignmentList.h"
 
+#include "lab/classcheck/PersonNames.h"
 #include "model/experiment/ExperimentLimits.h"
 #include "model/text/Utf8.h"
 
@@ -130,11 +131,11 @@ std::optional<std::size_t> ColumnOf(const std::vector<std::string>& header, std:
 
 bool Names(const Assignment& assignment, std::string_view path) {
     const std::size_t slash = path.find_last_of("/\\");
-    const std::string name =
-        Lowered(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
     const std::size_t dot = name.rfind('.');
-    const std::string wanted = Lowered(assignment.file);
-    return wanted == name || (dot != std::string::npos && dot > 0 && wanted == name.substr(0, dot));
+    const std::string wanted = FoldedName(assignment.file);
+    return wanted == FoldedName(name) ||
+           (dot != std::string_view::npos && dot > 0 && wanted == FoldedName(name.substr(0, dot)));
 }
 
 std::variant<std::vector<Assignment>, AssignmentListError>
@@ -206,7 +207,7 @@ ReadAssignmentList(std::string_view bytes) {
             }
             assignment.seed = *seed;
         }
-        if (!listed.insert(Lowered(assignment.file)).second) {
+        if (!listed.insert(FoldedName(assignment.file)).second) {
             return fault(AssignmentFault::FileListedTwice);
         }
         list.push_back(std::move(assignment));

@@ -57,7 +57,9 @@ std::variant<std::vector<Assignment>, AssignmentListError>
 ReadAssignmentList(std::string_view bytes);
 
 // Whether the list means the report at `path`: its file name without the folders, with or
-// without the extension, in any ASCII letter case (as the list's names are told apart).
+// without the extension, spelled alike as FoldedName (PersonNames.h) has it: in any letter
+// case, in composed letters or letters and marks, with ё or е. The list's names are told apart
+// the same way.
 bool Names(const Assignment& assignment, std::string_view path);
 
 } // namespace orvenna

@@ -4,23 +4,11 @@
 #include "model/chisquare/ChiSquareLaw.h"
 #include "model/draws/DrawClassifier.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace orvenna {
 namespace {
-
-// A draw is one of the 2^31 values 0..2^31-1, reduced to r = v mod 100001: every r below the
-// remainder of 2^31 by 100001 comes once more often than the others.
-constexpr std::int64_t kDraws = std::int64_t(1) << 31;
-constexpr std::int64_t kFullCycles = kDraws / kGridSize;
-constexpr std::int64_t kRemainder = kDraws % kGridSize;
-
-// How many 31-bit draws give an r in [low, high).
-std::int64_t DrawsIn(std::int64_t low, std::int64_t high) {
-    const std::int64_t inLastCycle = std::max<std::int64_t>(0, std::min(high, kRemainder) - low);
-    return kFullCycles * (high - low) + inLastCycle;
-}
 
 // The term of R0 as a double that, added to the running sum as R0 adds its terms, gives the
 // same next sum: the term rounded to double nearly always does, and where rounding twice
@@ -79,8 +67,7 @@ CheckDetails DetailsOf(const ExperimentState& state, const AbsFreq& counts,
     CheckDetails details;
     const Extended n = state.TestCount;
     const std::array<Extended, kValueCount> terms = ChiSquareTerms(state);
-    const std::array<std::uint32_t, kIntervalCount> thresholds =
-        DrawClassifier(state.DistrTheor).Thresholds();
+    const DrawClassifier classifier(state.DistrTheor);
     std::array<Extended, kValueCount> expected{};
     Extended expectedTotal = 0;
     double runningSum = 0;
@@ -99,10 +86,10 @@ CheckDetails DetailsOf(const ExperimentState& state, const AbsFreq& counts,
             details.sparse.push_back(detail.y);
         }
         detail.probability = state.ProbTheor[i];
-        // Class i holds the r from thresholds[i] up to the next threshold; the values are
-        // whole numbers below 2^31, so the share is exact as a double.
-        const std::int64_t draws = DrawsIn(thresholds[i], thresholds[i + 1]);
-        detail.gridProbability = static_cast<double>(draws) / static_cast<double>(kDraws);
+        // y = i is bin i + 1; the counts are whole numbers below 2^31, so the share is exact
+        // as a double.
+        const std::int64_t draws = classifier.GridDraws(static_cast<int>(i) + 1);
+        detail.gridProbability = static_cast<double>(draws) / static_cast<double>(kDrawValues);
     }
     details.expectedTotal = ToDouble(expectedTotal);
     details.r0 = state.ChiR0;

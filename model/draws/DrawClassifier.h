@@ -3,9 +3,13 @@
 #include "model/draws/GridDivision.h"
 #include "model/experiment/ExperimentState.h"
 
+#include <array>
 #include <cstdint>
 
 namespace orvenna {
+
+// A draw is one of the 2^31 values 0..2147483647.
+inline constexpr std::int64_t kDrawValues = std::int64_t{1} << 31;
 
 // A draw stands for the grid point of its remainder r (GridDivision.h), one draw at a time.
 inline std::uint32_t ReducedDraw(std::uint32_t draw) {
@@ -37,6 +41,10 @@ public:
         }
         return bin;
     }
+
+    // How many of the 2^31 draws fall in `bin`: the share of a run's draws it gets, as the grid
+    // and not P(i) has it.
+    std::int64_t GridDraws(int bin) const;
 
     // thresholds_[l]: the smallest r whose x exceeds F[l], kGridSize if none does.
     const std::array<std::uint32_t, kIntervalCount>& Thresholds() const { return thresholds_; }

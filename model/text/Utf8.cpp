@@ -52,4 +52,31 @@ bool IsOneUtf8Character(std::string_view text) {
     return !text.empty() && Utf8SequenceLength(text) == text.size();
 }
 
+char32_t Utf8CodePoint(std::string_view sequence) {
+    const auto lead = static_cast<unsigned char>(sequence.front());
+    if (sequence.size() == 1) {
+        return lead;
+    }
+    // The lead byte's bits after its length, then six from each following byte.
+    char32_t cp = lead & (0x7Fu >> sequence.size());
+    for (std::size_t i = 1; i < sequence.size(); ++i) {
+        cp = cp << 6 | (static_cast<unsigned char>(sequence[i]) & 0x3Fu);
+    }
+    return cp;
+}
+
+void AppendUtf8(char32_t cp, std::string& out) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+        return;
+    }
+    // The lead byte's high bits give the length; each byte after it holds six bits.
+    constexpr unsigned kLead[] = {0x00, 0xC0, 0xE0, 0xF0};
+    const int following = cp < 0x800 ? 1 : cp < 0x10000 ? 2 : 3;
+    out += static_cast<char>(kLead[following] | cp >> (6 * following));
+    for (int shift = 6 * (following - 1); shift >= 0; shift -= 6) {
+        out += static_cast<char>(0x80u | (cp >> shift & 0x3Fu));
+    }
+}
+
 } // namespace orvenna

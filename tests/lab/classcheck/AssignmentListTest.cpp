@@ -93,20 +93,44 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"MHuge", "file,M\nanna,99999999999999999999\n", {F::MOutOfRange, 2}},
         FaultCase{"NTooLarge", "file,M,N\nanna,7,100001\n", {F::NOutOfRange, 2}},
         FaultCase{"NNegative", "file,M,N\nanna,7,-1\n", {F::NOutOfRange, 2}},
-        FaultCase{"ListedTwiceInAnotherCase", "file,M\nanna,7\nANNA,8\n", {F::FileListedTwice, 3}}),
+        FaultCase{"ListedTwiceInAnotherCase", "file,M\nanna,7\nANNA,8\n", {F::FileListedTwice, 3}},
+        FaultCase{"ListedTwiceInCyrillicCapitals",
+                  "file,M\nПетрова,7\nПЕТРОВА,8\n",
+                  {F::FileListedTwice, 3}},
+        FaultCase{"ListedTwiceWithYoAndYe", "file,M\nПётр,7\nПетр,8\n", {F::FileListedTwice, 3}}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
-TEST(AssignmentListTest, NamesAReportWithOrWithoutItsExtensionAndFolders) {
-    const Assignment anna{"Anna", 7, std::nullopt, 2};
-    EXPECT_TRUE(Names(anna, "anna.ORV"));
-    EXPECT_TRUE(Names(anna, "class/7b/ANNA.orv"));
-    EXPECT_TRUE(Names(anna, "C:\\class\\anna.ORV"));
-    EXPECT_TRUE(Names(anna, "anna"));
-    EXPECT_FALSE(Names(anna, "annabel.ORV"));
-    EXPECT_FALSE(Names(anna, "anna/other.ORV"));
-    const Assignment withExtension{"anna.ORV", 7, std::nullopt, 2};
-    EXPECT_TRUE(Names(withExtension, "x/anna.orv"));
-    EXPECT_FALSE(Names(withExtension, "anna"));
+// The list's name against a report's path: with or without the extension and folders; and as
+// typed on other computers, in other letter case, in letters and marks (as some systems keep
+// file names), with е for ё; but й is no и.
+TEST(AssignmentListTest, NamesAReportHoweverItsNameIsSpelled) {
+    const struct {
+        const char* listed;
+        const char* path;
+        bool names;
+    } kCases[] = {
+        {"Anna", "anna.ORV", true},
+        {"Anna", "class/7b/ANNA.orv", true},
+        {"Anna", "C:\\class\\anna.ORV", true},
+        {"Anna", "anna", true},
+        {"Anna", "annabel.ORV", false},
+        {"Anna", "anna/other.ORV", false},
+        {"anna.ORV", "x/anna.orv", true},
+        {"anna.ORV", "anna", false},
+        {"Иванов Пётр", "Иванов Пётр.ORV", true},
+        {"Иванов Пётр", "class/ИВАНОВ ПЁТР.orv", true},
+        {"Иванов Пётр", "Иванов Пе\u0308тр.orv", true},
+        {"Иванов Пётр", "C:\\7б\\иванов петр", true},
+        {"Иванов Пётр", "Иванов Пётр Сергеевич.orv", false},
+        {"петрова", "ПЕТРОВА.orv", true},
+        {"петрова", "петров.orv", false},
+        {"Майя.ORV", "МАИ\u0306Я.orv", true},
+        {"Майя.ORV", "Маия.ORV", false},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(Names(Assignment{c.listed, 7, std::nullopt, 2}, c.path), c.names)
+            << c.listed << " / " << c.path;
+    }
 }
 
 } // namespace
