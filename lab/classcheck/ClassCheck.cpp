@@ -1,5 +1,8 @@
 #include "lab/classcheck/ClassCheck.h"
 
+#include "lab/classcheck/SeedSearch.h"
+#include "model/extended/Extended.h"
+#include "model/extended/ExtendedMath.h"
 #include "report/ReportLayout.h"
 
 #include <algorithm>
@@ -136,6 +139,32 @@ void CompareWithAssignment(ClassRow& row) {
     }
 }
 
+// 1 - e^-expected: the chance that at least one of the windows searched matched by accident.
+double ChanceOfAMatch(double expected) {
+    if (!(expected > 0)) {
+        return 0;
+    }
+    using Math = ExtendedMath<Extended>;
+    return ToDouble(Extended(1) - Math::Exp(-Extended(expected)));
+}
+
+// A report consistent with itself and with its variant, whose list entry gives a seed: its
+// counts must be N consecutive draws of that seed at its M.
+void CompareWithSeed(ClassRow& row) {
+    const ReportContents& c = *row.read;
+    const SeedSearchResult search =
+        SearchSeed(*row.assigned->seed, c.mCount, c.testCount, c.counts);
+    SeedMatch match;
+    match.searched = search.lastDraw;
+    if (search.found) {
+        match.after = search.offset;
+        match.chance = ChanceOfAMatch(search.expectedChanceMatches);
+    } else {
+        row.verdict = ClassVerdict::NotFromSeed;
+    }
+    row.seed = match;
+}
+
 void CompareWithList(std::vector<ClassRow>& rows, const std::vector<Assignment>& list) {
     std::vector<bool> handedIn(list.size(), false);
     const std::size_t reports = rows.size();
@@ -151,6 +180,9 @@ void CompareWithList(std::vector<ClassRow>& rows, const std::vector<Assignment>&
         row.assigned = *entry;
         if (row.read) {
             CompareWithAssignment(row);
+        }
+        if (row.verdict == ClassVerdict::Consistent && entry->seed) {
+            CompareWithSeed(row);
         }
     }
     for (std::size_t i = 0; i < list.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "lab/session/LabSession.h"
 #include "tests/cli/BadArguments.h"
 
+#include "tests/lab/classcheck/ClassFixture.h"
 #include "tests/report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -915,6 +916,57 @@ TEST(ReportProgramTest, VerifiesHundredsOfReportsInOneCall) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, expected);
     EXPECT_EQ(result.err, "");
+}
+
+// The class made for the test, checked against its list by the program: each report's kind,
+// line and window of its seed as written down for it, the same verdicts in the lines, the TSV
+// and the JSON, and the worst status.
+TEST(ReportProgramTest, AClassOfEveryVerdict) {
+    const std::vector<testing_support::ExpectedVerdict> expected = testing_support::ClassVerdicts();
+    const auto verify = [](std::vector<std::string> format) {
+        std::vector<std::string> args = {"--verify", "--expect", "class.csv", "."};
+        args.insert(args.begin() + 1, format.begin(), format.end());
+        return RunProgram(args, Start{testing_support::ClassFolder(), {}, {}});
+    };
+    const ProgramResult lines = verify({});
+    const ProgramResult tsv = verify({"--format", "tsv"});
+    const ProgramResult json = verify({"--format", "json"});
+    for (const ProgramResult* result : {&lines, &tsv, &json}) {
+        EXPECT_EQ(result->status, 2) << "notes.ORV is no report";
+        EXPECT_EQ(result->err, "");
+    }
+    const auto parsed = fuzzing::ParseJson(json.out);
+    ASSERT_TRUE(parsed.has_value()) << json.out;
+    const auto& reports = (*parsed)["reports"].AsArray();
+    ASSERT_EQ(reports.size(), expected.size());
+    const std::vector<std::string> said = Split(lines.out, '\n');
+    const std::vector<std::string> rows = Split(tsv.out, '\n');
+    ASSERT_EQ(said.size(), reports.size() + 2) << lines.out; // the summary, the last line end
+    ASSERT_EQ(rows.size(), reports.size() + 2) << tsv.out;   // the header, the last line end
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        const auto& report = reports[i];
+        const std::string file = std::get<std::string>(report["file"].value);
+        SCOPED_TRACE(file);
+        const testing_support::ExpectedVerdict* verdict =
+            testing_support::ExpectedFor(expected, file);
+        ASSERT_NE(verdict, nullptr);
+        EXPECT_EQ(std::get<std::string>(report["kind"].value), verdict->kind);
+        const auto* line = std::get_if<double>(&report["line"].value);
+        EXPECT_EQ(line != nullptr ? static_cast<int>(*line) : 0, verdict->line);
+        const auto& fromSeed = report["fromSeed"];
+        EXPECT_EQ(!std::holds_alternative<std::nullptr_t>(fromSeed.value),
+                  verdict->first.has_value());
+        if (verdict->first) {
+            EXPECT_TRUE(testing_support::IsTheRunsWindow(
+                *verdict, static_cast<long long>(fromSeed["first"].AsNumber()),
+                static_cast<long long>(fromSeed["last"].AsNumber())));
+        }
+        const std::string verdictText = std::get<std::string>(report["verdict"].value);
+        EXPECT_EQ(said[i].rfind(file + ": " + verdictText, 0), 0u) << said[i];
+        EXPECT_EQ(rows[i + 1].rfind(file + "\t" + verdictText + "\t", 0), 0u) << rows[i + 1];
+    }
+    EXPECT_EQ((*parsed)["summary"]["wrongVariant"].AsNumber(), 2);
+    EXPECT_EQ((*parsed)["summary"]["notFromSeed"].AsNumber(), 2);
 }
 
 } // namespace

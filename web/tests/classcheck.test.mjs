@@ -4,9 +4,10 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { after, describe, test } from 'node:test';
 import { chromiumForGroup, openLab, save, settled } from './lab.mjs';
 import { ORVENNA_REPORT, referenceReport } from './reference.mjs';
@@ -107,6 +108,34 @@ const WAYS = [
     await chooser.setFiles(files.map((file) => file.path));
   } },
 ];
+
+// The class the window's and the program's tests check too (tests/lab/classcheck/fixtures): a
+// report of every verdict, names in Cyrillic in another case and decomposed, and its list with
+// seeds.
+const CLASS_FOLDER = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'tests', 'lab', 'classcheck', 'fixtures', 'class');
+
+describe('the class made for the tests, checked in the page', () => {
+  const browser = chromiumForGroup({ locale: 'ru-RU' });
+  const files = readdirSync(CLASS_FOLDER).filter((name) => name !== 'class.csv')
+    .map((name) => ({ name, path: join(CLASS_FOLDER, name) }));
+  const list = { name: 'class.csv', path: join(CLASS_FOLDER, 'class.csv'), folder: CLASS_FOLDER };
+  const expected = verified({ files, list, folder: CLASS_FOLDER });
+
+  test('every report gets the kind and line orvenna-report gives it', async () => {
+    const { page, errors } = await openLab(browser.context, 7, null, { lang: 'ru' });
+    await page.setInputFiles('#fileOpenReport', files.map((file) => file.path));
+    await classShown(page, files.length);
+    await page.setInputFiles('#fileClassList', list.path);
+    const table = await classShown(page, expected.length);
+    const rows = table.rows.map((row) => ({ file: row.cells[0].normalize('NFC'), kind: row.kind, line: row.cells[2] }))
+      .sort((a, b) => a.file.localeCompare(b.file));
+    assert.deepEqual(rows, expected.map((row) => ({ ...row, file: row.file.normalize('NFC') }))
+      .sort((a, b) => a.file.localeCompare(b.file)));
+    assert.ok(rows.some((row) => row.kind === 'not from seed'), 'the seeds were searched');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
 
 for (const { lang, locale, separator } of LANGUAGES) {
   describe(`a class checked in the page, ${lang}`, () => {

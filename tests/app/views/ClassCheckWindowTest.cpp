@@ -3,6 +3,7 @@
 #include "lab/classcheck/ClassTable.h"
 #include "lab/session/LabSession.h"
 #include "tests/app/WindowFixture.h"
+#include "tests/lab/classcheck/ClassFixture.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -128,6 +129,36 @@ TEST_F(ClassCheckWindowTest, OpensAtItsTabByKeyAndMenu) {
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     item->trigger();
     EXPECT_EQ(tabs->currentIndex(), classes);
+}
+
+// The class made for the test, handed in from its folder with its list: every report's row
+// shows the verdict the core gives it, which says what was written down for it.
+TEST_F(ClassCheckWindowTest, AClassOfEveryVerdict) {
+    const std::filesystem::path folder = testing_support::ClassFolder();
+    QStringList paths;
+    for (const HandedIn& report : testing_support::ClassReports()) {
+        paths.append(QString::fromStdString((folder / report.name).string()));
+    }
+    dialogs_.reportOpenNames = paths;
+    Press("btnClassReports");
+    dialogs_.assignmentListName = QString::fromStdString((folder / "class.csv").string());
+    Press("btnClassList");
+    const ClassCheck check =
+        CheckClass(testing_support::ClassReports(), testing_support::ClassList());
+    const std::vector<testing_support::ExpectedVerdict> expected = testing_support::ClassVerdicts();
+    ASSERT_EQ(table_->rowCount(), int(expected.size()));
+    for (const ClassRow& row : check.rows) {
+        SCOPED_TRACE(row.file);
+        const testing_support::ExpectedVerdict* verdict =
+            testing_support::ExpectedFor(expected, row.file);
+        ASSERT_NE(verdict, nullptr);
+        EXPECT_EQ(ClassKindName(row.verdict), verdict->kind);
+        const int shown = RowOf(QString::fromStdString(row.file));
+        ASSERT_NE(shown, -1);
+        EXPECT_EQ(table_->item(shown, 1)->text(), Shown(ClassVerdictText(row)));
+        EXPECT_EQ(table_->item(shown, 2)->text(),
+                  verdict->line > 0 ? QString::number(verdict->line) : QString());
+    }
 }
 
 TEST_F(ClassCheckWindowTest, ShowsTheCoresRowForEveryFileAndTheMissingOne) {

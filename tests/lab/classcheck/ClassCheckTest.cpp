@@ -1,6 +1,8 @@
 #include "lab/classcheck/ClassCheck.h"
 #include "report/BlankDifference.h"
 
+#include "lab/classcheck/ClassTable.h"
+#include "tests/lab/classcheck/ClassFixture.h"
 #include "tests/report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -365,6 +367,34 @@ TEST(ClassCheckTest, TheStatusIsTheWorstVerdict) {
     EXPECT_EQ(ClassStatus(CheckClass({{"a", full, {}}, {"b", edited, {}}})), 1);
     EXPECT_EQ(ClassStatus(CheckClass({{"a", "", {}}, {"b", edited, {}}})), 2);
     EXPECT_EQ(ClassStatus(CheckClass({})), 0);
+}
+
+// A class made for the test: reports from their seeds after 1, 3 and 20 presses, counts typed
+// in by hand, another seed, another M, another N, an edited decision, a raised count, names in
+// Cyrillic in another letter case and decomposed, a note and a missing report. Each gets the
+// verdict and line written down for it, and the class the worst status.
+TEST(ClassCheckTest, AClassOfEveryVerdict) {
+    using testing_support::ExpectedFor;
+    const std::vector<testing_support::ExpectedVerdict> expected = testing_support::ClassVerdicts();
+    const ClassCheck check =
+        CheckClass(testing_support::ClassReports(), testing_support::ClassList());
+    ASSERT_EQ(check.rows.size(), expected.size());
+    for (const ClassRow& row : check.rows) {
+        SCOPED_TRACE(row.file);
+        const testing_support::ExpectedVerdict* verdict = ExpectedFor(expected, row.file);
+        ASSERT_NE(verdict, nullptr);
+        EXPECT_EQ(ClassKindName(row.verdict), verdict->kind);
+        EXPECT_EQ(row.line, verdict->line);
+        const bool fromSeed = row.seed && row.seed->after;
+        EXPECT_EQ(fromSeed, verdict->first.has_value());
+        if (fromSeed) {
+            const long long first = *row.seed->after + 1;
+            EXPECT_TRUE(testing_support::IsTheRunsWindow(*verdict, first,
+                                                         *row.seed->after + row.read->testCount))
+                << first;
+        }
+    }
+    EXPECT_EQ(ClassStatus(check), 2) << "notes.ORV is no report";
 }
 
 } // namespace
