@@ -200,6 +200,15 @@ void TMainForm::SetCaption(QLabel* label, const QString& caption) {
     orvenna::FitToCaption(label);
 }
 
+void TMainForm::SetVariant(std::optional<std::int32_t> m, std::optional<std::int32_t> n) {
+    if (m) {
+        ui_->tbMCount->setValue(*m);
+    }
+    if (n) {
+        ui_->spedTestCount->setValue(*n);
+    }
+}
+
 void TMainForm::tbMCountChange() {
     ui_->edMCount->setText(QString::number(ui_->tbMCount->value()));
 }

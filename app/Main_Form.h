@@ -59,6 +59,9 @@ public slots:
     void spbtnSavDatClick();
     void rbtnPolyDistrClick();
     void rbtnFuncDistrClick();
+    // The variant a teacher handed out, set in the controls as the student would set them;
+    // nothing is run.
+    void SetVariant(std::optional<std::int32_t> m, std::optional<std::int32_t> n);
     void OpenReportClick();
 
 protected:

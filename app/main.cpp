@@ -97,6 +97,7 @@ int main(int argc, char* argv[]) {
         options.language.value_or(orvenna::PreferredLanguage(QLocale::system().uiLanguages())));
     try {
         TMainForm window(nullptr, options.seed);
+        window.SetVariant(options.mCount, options.testCount);
         window.show();
         // `orvenna FILE`, as a file manager starts it for a report, opens that report.
         if (options.file) {

@@ -116,6 +116,7 @@ constexpr std::array kRunOptions = {
 };
 
 constexpr std::string_view kVerify = "--verify";
+constexpr std::string_view kAssign = "--assign";
 // Options of --verify alone.
 constexpr std::string_view kExpect = "--expect";
 constexpr std::string_view kFormat = "--format";
@@ -140,9 +141,15 @@ void DescribeOptions(QCommandLineParser& parser) {
         "N, counts and a, and compared line by line; one line per file says it is consistent, "
         "names the line that was edited (or else the first line that differs), or says why it "
         "is not a report, with remarks in brackets; a summary line ends the list.\n"
+        "With --assign ROSTER: hands out the class's variants instead: for each student of the "
+        "roster (a CSV file with the column name and optionally M, N and seed) the report's "
+        "file name, M, N, a seed, the page's link and the window's command, as the CSV list "
+        "that --expect reads; what the roster leaves out is drawn from --seed.\n"
         "Exit status: 0 the report is written, 1 it could not be written, 2 bad arguments. "
-        "With --verify: 0 every file is consistent, 1 some file differs, 2 some file is not a "
-        "report or cannot be read, or bad arguments."));
+        "With --verify: 0 every file is consistent and, as far as the list tells, as assigned; "
+        "1 some file differs, is another variant or not from its seed; 2 some file is not a "
+        "report or cannot be read, or bad arguments. With --assign: 0 the list is written, 1 it "
+        "could not be written, 2 bad arguments or a roster that cannot be read."));
     // Qt's own help option would offer --help-all too, for options of Qt's that this program,
     // without a window, does not have.
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
@@ -158,9 +165,15 @@ void DescribeOptions(QCommandLineParser& parser) {
         NameOf(kExpect),
         QStringLiteral("with --verify: a CSV list of what each student was given, with the "
                        "columns file (a report's name, with or without its extension), M and "
-                       "optionally N; reports with another M or N, reports not on the list and "
+                       "optionally N and seed; a report of another M or N is another variant, "
+                       "one not from its seed is said so, and reports not on the list and "
                        "names on it without a report are remarked"),
         QStringLiteral("LIST")));
+    parser.addOption(QCommandLineOption(
+        NameOf(kAssign),
+        QStringLiteral("hand out the variants of the students of ROSTER, a CSV file with the "
+                       "column name and optionally M, N and seed"),
+        QStringLiteral("ROSTER")));
     parser.addOption(QCommandLineOption(
         NameOf(kFormat),
         QStringLiteral("with --verify: lines (default: a line per file and a summary), tsv or "
@@ -224,6 +237,40 @@ ParsedOptions VerifyOptions(const QCommandLineParser& parser) {
         return OptionsError{"option --verify needs the name of at least one report"};
     }
     return verify;
+}
+
+ParsedOptions AssignOptions(const QCommandLineParser& parser) {
+    ReportOptions assign;
+    for (const OptionSpec& option : kRunOptions) {
+        const QString name = NameOf(option.name);
+        if (!parser.isSet(name)) {
+            continue;
+        }
+        if (option.name != "--seed" && option.name != "--output") {
+            return OptionsError{"option --assign takes --seed and --output only, not " +
+                                std::string(option.name)};
+        }
+        if (parser.values(name).size() > 1) {
+            return OptionsError{"option " + std::string(option.name) + " is given more than once"};
+        }
+        if (const auto error = option.apply(option.name, Bytes(parser.value(name)), assign)) {
+            return OptionsError{*error};
+        }
+    }
+    for (const std::string_view option : {kExpect, kFormat}) {
+        if (parser.isSet(NameOf(option))) {
+            return OptionsError{"option " + std::string(option) + " goes with --verify only"};
+        }
+    }
+    if (parser.values(NameOf(kAssign)).size() > 1) {
+        return OptionsError{"option --assign is given more than once"};
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return OptionsError{"unexpected argument " +
+                            Quoted(Bytes(parser.positionalArguments().constFirst()))};
+    }
+    assign.rosterPath = Bytes(parser.value(NameOf(kAssign)));
+    return assign;
 }
 
 ParsedOptions RunOptions(const QCommandLineParser& parser) {
@@ -297,6 +344,12 @@ ParsedOptions ParseReportOptions(std::span<const std::string_view> args) {
     }
     if (parser.optionNames().count(NameOf(kVerify)) > 1) {
         return OptionsError{"option --verify is given more than once"};
+    }
+    if (parser.isSet(NameOf(kVerify)) && parser.isSet(NameOf(kAssign))) {
+        return OptionsError{"option --assign cannot stand beside --verify"};
+    }
+    if (parser.isSet(NameOf(kAssign))) {
+        return AssignOptions(parser);
     }
     return parser.isSet(NameOf(kVerify)) ? VerifyOptions(parser) : RunOptions(parser);
 }

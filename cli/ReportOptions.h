@@ -33,6 +33,9 @@ struct ReportOptions {
     std::vector<std::string> files;     // the reports to check
     std::optional<std::string> expectPath; // --expect LIST: what each student was given
     VerdictFormat format = VerdictFormat::Lines;
+    // --assign ROSTER: the class's variants handed out, drawn from --seed (default: the clock),
+    // to standard output or --output.
+    std::optional<std::string> rosterPath;
 
     bool operator==(const ReportOptions&) const = default;
 };
@@ -49,7 +52,8 @@ using ParsedOptions = std::variant<ReportOptions, OptionsError>;
 // Reads the arguments after the program's name, as bytes. An option takes its value from the
 // next argument or after '=' in its own (--seed=42). --help, then --version, win over
 // everything else, errors included. With --verify every other argument is a report's name,
-// and no option of a run may be given; after "--" every argument is a name.
+// and no option of a run may be given; after "--" every argument is a name. With --assign
+// only --seed and --output may stand beside it.
 ParsedOptions ParseReportOptions(std::span<const std::string_view> args);
 
 // The text that --help prints, made by the parser from the options' descriptions.

@@ -4,6 +4,7 @@
 #include "cli/LocaleSeparator.h"
 #include "cli/ReportOptions.h"
 #include "lab/classcheck/AssignmentList.h"
+#include "lab/classcheck/Assignments.h"
 #include "lab/classcheck/ClassCheck.h"
 #include "lab/classcheck/ClassCheckTexts.h"
 #include "lab/classcheck/ClassTable.h"
@@ -133,20 +134,61 @@ int Report(const orvenna::ReportOptions& options) {
     return kDone;
 }
 
+// A teacher's CSV file (the list, the roster), or the message saying why it cannot be read.
+std::optional<std::string> ReadClassFile(const std::string& path) {
+    const auto read =
+        orvenna::ReadFileUpTo(QFile::decodeName(path.c_str()), orvenna::kMaxAssignmentListBytes);
+    if (const auto* error = std::get_if<orvenna::FileReadError>(&read)) {
+        PrintLine(stderr, "orvenna-report: " + English(orvenna::UnreadableFileMessage(
+                                                   path, error->message.toStdString())));
+        return std::nullopt;
+    }
+    return std::get<std::string>(read);
+}
+
+// The class's variants: the list that --expect reads, with each student's link and command.
+int Assign(const orvenna::ReportOptions& options) {
+    const std::string& path = *options.rosterPath;
+    const std::optional<std::string> bytes = ReadClassFile(path);
+    if (!bytes) {
+        return kBadArguments;
+    }
+    const auto roster = orvenna::ReadRoster(*bytes);
+    if (const auto* error = std::get_if<orvenna::AssignmentListError>(&roster)) {
+        PrintLine(stderr,
+                  "orvenna-report: " + English(orvenna::AssignmentListMessage(path, *error)));
+        return kBadArguments;
+    }
+    const std::string csv =
+        orvenna::HandedOutCsv(orvenna::HandOut(std::get<std::vector<orvenna::StudentRow>>(roster),
+                                               options.seed.value_or(SecondsOfTheClock())));
+    if (options.outputPath) {
+        // A file for a spreadsheet says it is UTF-8, as spreadsheets expect to be told.
+        const std::string& output = *options.outputPath;
+        if (!orvenna::WriteReportFile(QFile::decodeName(output.c_str()), "\xEF\xBB\xBF" + csv)) {
+            PrintLine(stderr, "orvenna-report: the list could not be written to " + output);
+            return kNotWritten;
+        }
+        return kDone;
+    }
+    if (!WriteAll(stdout, csv)) {
+        PrintLine(stderr, "orvenna-report: the list could not be written");
+        return kNotWritten;
+    }
+    return kDone;
+}
+
 // The reports and the list are read first, then checked together: a report is compared with
 // the others of the class as well as with itself.
 int Verify(const orvenna::ReportOptions& options) {
     std::optional<std::vector<orvenna::Assignment>> list;
     if (options.expectPath) {
         const std::string& path = *options.expectPath;
-        const auto read = orvenna::ReadFileUpTo(QFile::decodeName(path.c_str()),
-                                                orvenna::kMaxAssignmentListBytes);
-        if (const auto* error = std::get_if<orvenna::FileReadError>(&read)) {
-            PrintLine(stderr, "orvenna-report: " + English(orvenna::UnreadableFileMessage(
-                                                       path, error->message.toStdString())));
+        const std::optional<std::string> bytes = ReadClassFile(path);
+        if (!bytes) {
             return kBadArguments;
         }
-        auto parsed = orvenna::ReadAssignmentList(std::get<std::string>(read));
+        auto parsed = orvenna::ReadAssignmentList(*bytes);
         if (const auto* error = std::get_if<orvenna::AssignmentListError>(&parsed)) {
             PrintLine(stderr,
                       "orvenna-report: " + English(orvenna::AssignmentListMessage(path, *error)));
@@ -214,6 +256,9 @@ int main(int argc, char** argv) {
     }
     if (options.verify) {
         return Verify(options);
+    }
+    if (options.rosterPath) {
+        return Assign(options);
     }
     return Report(options);
 }

@@ -27,6 +27,9 @@ public:
     virtual QString AskReportFolderName() = 0;
     virtual QString AskAssignmentListName() = 0;
     virtual QString AskTableSaveName() = 0;
+    // For handing out the variants: the roster read, and the file the list is saved in.
+    virtual QString AskRosterName() = 0;
+    virtual QString AskHandOutSaveName() = 0;
 };
 
 } // namespace orvenna

@@ -20,6 +20,8 @@ public:
     QString AskReportFolderName() override { return {}; }
     QString AskAssignmentListName() override { return {}; }
     QString AskTableSaveName() override { return {}; }
+    QString AskRosterName() override { return {}; }
+    QString AskHandOutSaveName() override { return {}; }
 };
 
 } // namespace orvenna

@@ -88,16 +88,37 @@ QString ReportDialogs::AskAssignmentListName() {
         QStringLiteral("CSV (*.csv *.CSV)"));
 }
 
-QString ReportDialogs::AskTableSaveName() {
-    // Beside the reports, named after the tab, and a .csv added to a name typed without it, so
-    // that a spreadsheet knows the file.
-    const QString suggested =
-        QCoreApplication::translate("ReportDialogs", "Проверка отчётов") + QStringLiteral(".csv");
-    QFileDialog dialog(window_, QCoreApplication::translate("ReportDialogs", "Экспорт в CSV"),
-                       QDir(ReportFolder()).filePath(suggested), QStringLiteral("CSV (*.csv)"));
+namespace {
+
+// A CSV file saved beside the reports under a suggested name, and a .csv added to a name typed
+// without it, so that a spreadsheet knows the file.
+QString AskCsvSaveName(QWidget* window, const QString& title, const QString& suggested,
+                       const QString& folder) {
+    QFileDialog dialog(window, title, QDir(folder).filePath(suggested + QStringLiteral(".csv")),
+                       QStringLiteral("CSV (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+} // namespace
+
+QString ReportDialogs::AskTableSaveName() {
+    return AskCsvSaveName(window_, QCoreApplication::translate("ReportDialogs", "Экспорт в CSV"),
+                          QCoreApplication::translate("ReportDialogs", "Проверка отчётов"),
+                          ReportFolder());
+}
+
+QString ReportDialogs::AskRosterName() {
+    return QFileDialog::getOpenFileName(
+        window_, QCoreApplication::translate("ReportDialogs", "Список класса"), ReportFolder(),
+        QStringLiteral("CSV (*.csv *.CSV)"));
+}
+
+QString ReportDialogs::AskHandOutSaveName() {
+    return AskCsvSaveName(
+        window_, QCoreApplication::translate("ReportDialogs", "Сохранить список заданий"),
+        QCoreApplication::translate("ReportDialogs", "Список заданий"), ReportFolder());
 }
 
 } // namespace orvenna

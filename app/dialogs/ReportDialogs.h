@@ -28,6 +28,8 @@ public:
     QString AskReportFolderName() override;
     QString AskAssignmentListName() override;
     QString AskTableSaveName() override;
+    QString AskRosterName() override;
+    QString AskHandOutSaveName() override;
 
 private:
     // A file dialog for reports, with the "Orvenna (*.ORV)" filter, starting in ReportFolder().

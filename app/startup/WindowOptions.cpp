@@ -9,6 +9,8 @@ namespace orvenna {
 namespace {
 
 const QString kSeed = QStringLiteral("seed");
+const QString kMCount = QStringLiteral("mcount");
+const QString kTestCount = QStringLiteral("tests");
 const QString kLanguage = QStringLiteral("lang");
 
 void DescribeOptions(QCommandLineParser& parser) {
@@ -25,6 +27,12 @@ void DescribeOptions(QCommandLineParser& parser) {
         QStringLiteral("seed the generator with S, 0 to 4294967295, instead of the clock: the "
                        "first run then equals orvenna-report --seed S"),
         QStringLiteral("S")));
+    parser.addOption(QCommandLineOption(
+        kMCount, QStringLiteral("set M, the winning tickets among the 100, to M (1 to 95)"),
+        QStringLiteral("M")));
+    parser.addOption(QCommandLineOption(
+        kTestCount, QStringLiteral("set N, the purchases to simulate, to N (0 to 100000)"),
+        QStringLiteral("N")));
     parser.addOption(QCommandLineOption(
         kLanguage,
         QStringLiteral("the window's language: ru (Russian) or en (English); by default the "
@@ -100,16 +108,32 @@ std::variant<WindowOptions, WindowOptionsError> ParseWindowOptions(const QString
     if (!parsed) {
         return WindowOptionsError{parser.errorText()};
     }
-    if (parser.isSet(kSeed)) {
-        const QStringList seeds = parser.values(kSeed);
-        if (seeds.size() > 1) {
-            return WindowOptionsError{QStringLiteral("option --seed is given more than once")};
+    // Each valued option once, read as orvenna-report reads it.
+    const auto take = [&parser](const QString& name, auto read,
+                                auto& target) -> std::optional<WindowOptionsError> {
+        if (!parser.isSet(name)) {
+            return std::nullopt;
         }
-        const auto seed = ReadSeedOption("--seed", seeds.constFirst().toStdString());
-        if (const auto* error = std::get_if<ValueError>(&seed)) {
+        const QStringList values = parser.values(name);
+        if (values.size() > 1) {
+            return WindowOptionsError{
+                QStringLiteral("option --%1 is given more than once").arg(name)};
+        }
+        const auto value = read("--" + name.toStdString(), values.constFirst().toStdString());
+        if (const auto* error = std::get_if<ValueError>(&value)) {
             return WindowOptionsError{QString::fromStdString(error->message)};
         }
-        options.seed = std::get<std::uint32_t>(seed);
+        target = std::get<0>(value);
+        return std::nullopt;
+    };
+    if (auto error = take(kSeed, ReadSeedOption, options.seed)) {
+        return *error;
+    }
+    if (auto error = take(kMCount, ReadMCountOption, options.mCount)) {
+        return *error;
+    }
+    if (auto error = take(kTestCount, ReadTestCountOption, options.testCount)) {
+        return *error;
     }
     if (parser.isSet(kLanguage)) {
         const QStringList languages = parser.values(kLanguage);

@@ -770,6 +770,10 @@ It should say: the end of the report</translation>
         <source>отличаются только пробелы, </source>
         <translation>only the spaces differ, </translation>
     </message>
+    <message>
+        <source>в заголовке нет столбца name</source>
+        <translation>the header has no column name</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -827,6 +831,14 @@ It should say: the end of the report</translation>
     <message>
         <source>Проверка отчётов</source>
         <translation>Checking Reports</translation>
+    </message>
+    <message>
+        <source>Список класса</source>
+        <translation>The Class Roster</translation>
+    </message>
+    <message>
+        <source>Сохранить список заданий</source>
+        <translation>Save the Assignment List</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1076,10 @@ the number of winning tickets among those bought.</translation>
     <message>
         <source>Не удалось записать файл %1.</source>
         <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Раздать варианты...</source>
+        <translation>Hand Out Variants...</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "app/dialogs/Dialogs.h"
 #include "app/views/ClassTable.h"
 #include "app/views/PanelParts.h"
+#include "lab/classcheck/Assignments.h"
 #include "lab/classcheck/ClassCheckTexts.h"
 #include "lab/classcheck/ClassTable.h"
 #include "lab/qt/ClassFiles.h"
@@ -10,6 +11,7 @@
 #include "lab/texts/OpeningMessages.h"
 #include "report/ReportFile.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,6 +44,7 @@ ClassCheckPanel::ClassCheckPanel(ClassCheckHost host, QWidget* parent)
     auto* reports = NewButton(this, QStringLiteral("btnClassReports"), tr("Выбрать отчёты..."));
     auto* folder = NewButton(this, QStringLiteral("btnClassFolder"), tr("Выбрать папку..."));
     auto* list = NewButton(this, QStringLiteral("btnClassList"), tr("Список заданий..."));
+    auto* handOut = NewButton(this, QStringLiteral("btnClassHandOut"), tr("Раздать варианты..."));
     auto* exported = NewButton(this, QStringLiteral("btnClassExport"), tr("Экспорт в CSV..."));
     table_->setAccessibleName(ClassCheckTitle());
     list_->setAccessibleName(tr("Список заданий"));
@@ -50,7 +53,7 @@ ClassCheckPanel::ClassCheckPanel(ClassCheckHost host, QWidget* parent)
     table_->setMinimumHeight(240);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {reports, folder, list, exported}) {
+    for (QPushButton* button : {handOut, reports, folder, list, exported}) {
         buttons->addWidget(button);
     }
     buttons->addStretch();
@@ -63,6 +66,7 @@ ClassCheckPanel::ClassCheckPanel(ClassCheckHost host, QWidget* parent)
     connect(reports, &QPushButton::clicked, this, &ClassCheckPanel::ChooseReports);
     connect(folder, &QPushButton::clicked, this, &ClassCheckPanel::ChooseFolder);
     connect(list, &QPushButton::clicked, this, &ClassCheckPanel::ChooseList);
+    connect(handOut, &QPushButton::clicked, this, &ClassCheckPanel::HandOutVariants);
     connect(exported, &QPushButton::clicked, this, &ClassCheckPanel::Export);
     // A double click and Enter both activate a row.
     connect(table_, &QTableWidget::activated, this, &ClassCheckPanel::OpenRow);
@@ -108,6 +112,41 @@ void ClassCheckPanel::ChooseList() {
             list_->setText(tr("Список заданий: %1").arg(QFileInfo(path).fileName()));
         }
     }
+    Recheck();
+}
+
+void ClassCheckPanel::HandOutVariants() {
+    const QString rosterPath = host_.dialogs().AskRosterName();
+    if (rosterPath.isEmpty()) {
+        return;
+    }
+    const std::string rosterName = QFileInfo(rosterPath).fileName().toStdString();
+    const auto read = ReadFileUpTo(rosterPath, kMaxAssignmentListBytes);
+    if (const auto* error = std::get_if<FileReadError>(&read)) {
+        host_.dialogs().ShowMessage(
+            Shown(UnreadableFileMessage(rosterName, error->message.toStdString())));
+        return;
+    }
+    const auto roster = ReadRoster(std::get<std::string>(read));
+    if (const auto* refused = std::get_if<AssignmentListError>(&roster)) {
+        host_.dialogs().ShowMessage(Shown(AssignmentListMessage(rosterName, *refused)));
+        return;
+    }
+    const QString listPath = host_.dialogs().AskHandOutSaveName();
+    if (listPath.isEmpty()) {
+        return;
+    }
+    // What the roster leaves out is drawn from the clock, so that each class gets its own.
+    const std::string csv =
+        HandedOutCsv(HandOut(std::get<std::vector<StudentRow>>(roster),
+                             static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch())));
+    // A file for a spreadsheet says it is UTF-8, as spreadsheets expect to be told.
+    if (!WriteReportFile(listPath, "\xEF\xBB\xBF" + csv)) {
+        host_.dialogs().ShowMessage(tr("Не удалось записать файл %1.").arg(listPath));
+        return;
+    }
+    assignments_ = std::get<std::vector<Assignment>>(ReadAssignmentList(csv));
+    list_->setText(tr("Список заданий: %1").arg(QFileInfo(listPath).fileName()));
     Recheck();
 }
 

@@ -31,8 +31,9 @@ struct ClassCheckHost {
 QString ClassCheckTitle();
 inline const QKeySequence kClassCheckKey(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
 
-// A teacher's check of a class's saved reports at once: the reports chosen one by one or as a
-// folder, an optional assignment list, the table of verdicts and its export.
+// A teacher's check of a class's saved reports at once: the variants handed out from a roster,
+// the reports chosen one by one or as a folder, an optional assignment list, the table of
+// verdicts and its export.
 class ClassCheckPanel : public QWidget {
     Q_OBJECT
 
@@ -43,6 +44,8 @@ private:
     void ChooseReports();
     void ChooseFolder();
     void ChooseList();
+    // The variants handed out from a roster: the list saved, and taken as the class's list.
+    void HandOutVariants();
     void Export();
     void OpenRow(const QModelIndex& index);
     void TakeReports(const QStringList& paths);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lab/classcheck/ClassCsv.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -22,37 +24,8 @@ struct Assignment {
     bool operator==(const Assignment&) const = default;
 };
 
-// A class list is a few kilobytes; anything far larger is no list.
-inline constexpr std::size_t kMaxAssignmentListBytes = 1024 * 1024;
-
-enum class AssignmentFault {
-    Empty,
-    TooLarge,        // more than kMaxAssignmentListBytes
-    NotText,         // control bytes or text that is not UTF-8
-    NoFileColumn,    // the header names no column "file"
-    NoMColumn,       // nor "M"
-    UnclosedQuote,   // a quoted field runs to the end of the list
-    MissingField,    // a row ends before a column the list needs
-    NoFileName,      // an empty file name
-    MOutOfRange,     // M no whole number in 1..95
-    NOutOfRange,     // N no whole number in 0..100000
-    SeedOutOfRange,  // a seed no whole number in 0..4294967295
-    FileListedTwice, // the same file on two rows
-};
-
-struct AssignmentListError {
-    AssignmentFault fault;
-    int line = 0; // the line at fault, from 1; 0 where no line is
-
-    bool operator==(const AssignmentListError&) const = default;
-};
-
-// Reads a CSV list as spreadsheets write it: a header row naming its columns (file, M and
-// optionally N and seed, in any order and letter case, other columns ignored), then a row per
-// student.
-// Fields are separated by commas, or by semicolons when the header has those and no comma;
-// a field may be quoted, with "" for a quote inside; lines end in LF or CR LF; a byte-order
-// mark at the start and blank lines are passed over.
+// Reads the class's list, a CSV file as ClassCsv.h reads it, with the columns file, M and
+// optionally N and seed.
 std::variant<std::vector<Assignment>, AssignmentListError>
 ReadAssignmentList(std::string_view bytes);
 

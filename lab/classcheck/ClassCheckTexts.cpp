@@ -178,6 +178,9 @@ LabText AssignmentListMessage(std::string_view fileName, const AssignmentListErr
     case AssignmentFault::NoFileColumn:
         reason = {QT_TRANSLATE_NOOP("Lab", "в заголовке нет столбца file")};
         break;
+    case AssignmentFault::NoNameColumn:
+        reason = {QT_TRANSLATE_NOOP("Lab", "в заголовке нет столбца name")};
+        break;
     case AssignmentFault::NoMColumn:
         reason = {QT_TRANSLATE_NOOP("Lab", "в заголовке нет столбца M")};
         break;

@@ -1,6 +1,7 @@
 #include "lab/classcheck/ClassTable.h"
 
 #include "lab/classcheck/ClassCheckTexts.h"
+#include "lab/classcheck/ClassCsv.h"
 #include "lab/json/Json.h"
 #include "model/text/Translatable.h"
 #include "report/ReportLayout.h"
@@ -240,22 +241,11 @@ char ListSeparatorFor(std::string_view decimalSeparator) {
 }
 
 std::string ClassTableCsv(const std::vector<std::vector<std::string>>& rows, char listSeparator) {
-    const auto field = [listSeparator](std::string_view text) {
-        if (text.find_first_of(std::string{listSeparator, '"', '\r', '\n'}) ==
-            std::string_view::npos) {
-            return std::string(text);
-        }
-        std::string quoted = "\"";
-        for (const char c : text) {
-            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-        }
-        return quoted + "\"";
-    };
     std::string csv = "\xEF\xBB\xBF";
     for (const auto& row : rows) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             csv += i == 0 ? "" : std::string(1, listSeparator);
-            csv += field(row[i]);
+            csv += CsvField(row[i], listSeparator);
         }
         csv += "\r\n";
     }

@@ -229,6 +229,19 @@ std::string ChartJson(const ChartDrawing& drawing, ChartMode mode) {
     return json.Take();
 }
 
+std::string PageAddressJson(const PageAddress& address, std::uint32_t clockSeconds) {
+    JsonWriter json;
+    json.BeginObject().Key("seed").Integer(address.seed.value_or(clockSeconds));
+    json.Key("mCount");
+    address.mCount ? json.Integer(*address.mCount) : json.Null();
+    json.Key("testCount");
+    address.testCount ? json.Integer(*address.testCount) : json.Null();
+    json.Key("name");
+    address.name ? json.String(*address.name) : json.Null();
+    json.EndObject();
+    return json.Take();
+}
+
 std::string PressJson(const LabSession& session, std::optional<ChartMode> mode) {
     JsonWriter json;
     json.BeginObject().Key("run");

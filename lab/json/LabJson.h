@@ -4,6 +4,7 @@
 #include "lab/session/ChartColours.h"
 #include "lab/session/ChartDrawing.h"
 #include "lab/session/LabSession.h"
+#include "lab/session/PageAddress.h"
 #include "lab/texts/LabText.h"
 #include "lab/views/DetailsView.h"
 #include "model/chisquare/HypothesisCheck.h"
@@ -53,6 +54,10 @@ std::string CheckJson(const CheckOutcome* outcome);
 // A chart: its "title", the "legend" of its two lines, the axes "x" and "y" ("low", "high",
 // "labels") and the points of "theoretical" and "empirical" as [x, y] pairs.
 std::string ChartJson(const ChartDrawing& drawing, ChartMode mode);
+
+// What the page's address asks for: the "seed" (the asked one, else `clockSeconds`), "mCount"
+// and "testCount" to set (null where not asked) and the student's "name" (or null).
+std::string PageAddressJson(const PageAddress& address, std::uint32_t clockSeconds);
 
 // A press of the run button as a face shows it: the "run", its "check" (null without one) and
 // the "chart" in `mode` (null without a mode).

@@ -26,6 +26,8 @@ public:
     QString reportFolderName;
     QString assignmentListName;
     QString tableSaveName;
+    QString rosterName;
+    QString handOutSaveName;
 
     void ShowMessage(const QString& text) override {
         messages.append(text);
@@ -43,6 +45,8 @@ public:
     QString AskReportFolderName() override { return reportFolderName; }
     QString AskAssignmentListName() override { return assignmentListName; }
     QString AskTableSaveName() override { return tableSaveName; }
+    QString AskRosterName() override { return rosterName; }
+    QString AskHandOutSaveName() override { return handOutSaveName; }
 };
 
 // Gives the window a recording stand-in for its dialogs; the window owns it.

@@ -130,6 +130,15 @@ std::vector<GoodArguments> AllGoodArguments() {
                      {"--format", "tsv", "--verify", "--expect=class.csv", "a.ORV", "b.orv"},
                      table});
     cases.push_back({"VerifyAsLines", {"--verify", "--format", "lines", "a.ORV", "b.orv"}, verify});
+
+    ReportOptions assign;
+    assign.rosterPath = "roster.csv";
+    cases.push_back({"AssignToStandardOutput", {"--assign", "roster.csv"}, assign});
+    assign.seed = 5;
+    assign.outputPath = "list.csv";
+    cases.push_back({"AssignFromASeedToAFile",
+                     {"--output", "list.csv", "--assign=roster.csv", "--seed", "5"},
+                     assign});
     return cases;
 }
 

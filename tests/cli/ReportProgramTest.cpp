@@ -6,6 +6,7 @@
 #include "lab/session/LabSession.h"
 #include "tests/cli/BadArguments.h"
 
+#include "lab/classcheck/AssignmentList.h"
 #include "tests/lab/classcheck/ClassFixture.h"
 #include "tests/report/ReportTestSupport.h"
 
@@ -967,6 +968,49 @@ TEST(ReportProgramTest, AClassOfEveryVerdict) {
     }
     EXPECT_EQ((*parsed)["summary"]["wrongVariant"].AsNumber(), 2);
     EXPECT_EQ((*parsed)["summary"]["notFromSeed"].AsNumber(), 2);
+}
+
+// A teacher hands out the variants from a roster, the students make their runs with the commands
+// they were given (one of them after two presses more), and the list checks their reports as
+// made from their seeds.
+TEST(ReportProgramTest, AssignedVariantsAreFoundInTheirSeeds) {
+    TempDir work;
+    ASSERT_TRUE(work.valid());
+    WriteFile(work.path() / "roster.csv", "name,N\nИванов Пётр,\nanna,2000\n");
+    const ProgramResult assigned =
+        RunProgram({"--assign", "roster.csv", "--seed", "42"}, Start{work.path(), {}, {}});
+    EXPECT_EQ(assigned.status, 0);
+    EXPECT_EQ(assigned.err, "");
+    WriteFile(work.path() / "list.csv", assigned.out);
+    const auto list = ReadAssignmentList(assigned.out);
+    ASSERT_TRUE(std::holds_alternative<std::vector<Assignment>>(list)) << assigned.out;
+    const auto& students = std::get<std::vector<Assignment>>(list);
+    ASSERT_EQ(students.size(), 2u);
+    EXPECT_EQ(students[0].file, "Иванов Пётр.ORV");
+    EXPECT_EQ(students[1].testCount, 2000);
+    for (std::size_t i = 0; i < students.size(); ++i) {
+        const Assignment& student = students[i];
+        const ProgramResult made = RunProgram({"--seed", std::to_string(*student.seed), "--mcount",
+                                               std::to_string(student.mCount), "--tests",
+                                               std::to_string(*student.testCount), "--repeat",
+                                               i == 0 ? "1" : "3", "--output", student.file},
+                                              Start{work.path(), {}, {}});
+        EXPECT_EQ(made.status, 0) << made.err;
+    }
+    const ProgramResult verified =
+        RunProgram({"--verify", "--expect", "list.csv", "Иванов Пётр.ORV", "anna.ORV"},
+                   Start{work.path(), {}, {}});
+    EXPECT_EQ(verified.status, 0) << verified.out;
+    EXPECT_NE(verified.out.find("Иванов Пётр.ORV: The report is consistent and made from the "
+                                "assigned seed " +
+                                std::to_string(*students[0].seed) + ": draws 1 to 1000."),
+              std::string::npos)
+        << verified.out;
+    EXPECT_NE(verified.out.find("anna.ORV: The report is consistent and made from the assigned "
+                                "seed " +
+                                std::to_string(*students[1].seed) + ": draws "),
+              std::string::npos)
+        << verified.out;
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "lab/session/DrawReplay.h"
 #include "lab/session/GeneratorText.h"
 #include "lab/session/LabSession.h"
+#include "lab/session/PageAddress.h"
 #include "lab/session/RepeatedExperiment.h"
 #include "lab/views/ConvergenceView.h"
 #include "lab/views/RepeatView.h"
@@ -130,11 +131,8 @@ ORV_EXPORT(orv_output_size) std::uint32_t orv_output_size() {
     return static_cast<std::uint32_t>(ThePage().output.size());
 }
 
-ORV_EXPORT(orv_seed) void orv_seed(std::uint32_t clockSeconds) {
-    const auto asked = orvenna::ReadSeedOption("seed", InputField());
-    const auto* seed = std::get_if<std::uint32_t>(&asked);
-    AnswerWith(
-        [&](orvenna::JsonWriter& json) { json.Integer(seed != nullptr ? *seed : clockSeconds); });
+ORV_EXPORT(orv_address) void orv_address(std::uint32_t clockSeconds) {
+    Answer(orvenna::PageAddressJson(orvenna::ReadPageAddress(InputField()), clockSeconds));
 }
 
 ORV_EXPORT(orv_simd_path) void orv_simd_path() {

@@ -161,9 +161,11 @@ export class OrvennaCore {
     return this.call('orv_simd_path');
   }
 
-  // The seed of the page: S of ?seed=S when it is a seed, otherwise the clock's seconds.
-  seedOf(asked, nowMilliseconds) {
-    return this.call('orv_seed', [asked ?? ''], Math.floor(nowMilliseconds / 1000) >>> 0) >>> 0;
+  // What the page's address asks for (?seed=&m=&n=&name=, as a teacher's link gives it): the
+  // "seed", the clock's seconds where none is asked, and the "mCount", "testCount" and "name"
+  // asked for, or null.
+  address(query, nowMilliseconds) {
+    return this.call('orv_address', [query], Math.floor(nowMilliseconds / 1000) >>> 0);
   }
 
   // The page's creation: the one seeding, M and N, and the decimal separator of every text.

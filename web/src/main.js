@@ -8,7 +8,7 @@ import { OrvennaCore } from './core.js';
 import { coreBytes } from './corebytes.js';
 import { MessageBox } from './controls/dialogs.js';
 import { readChosenFile } from './controls/chosenfile.js';
-import { saveReport } from './controls/download.js';
+import { REPORT_FILE_NAME, saveReport } from './controls/download.js';
 import { LabViews } from './views/labviews.js';
 import { fitInWindowLayout, prepareMeasure } from './controls/fit.js';
 import { chosenLanguage, PageLanguage } from './language.js';
@@ -65,7 +65,13 @@ class MainForm {
     }
   }
 
-  FormCreate(seed) {
+  FormCreate({ seed, mCount, testCount, name }) {
+    // The variant a teacher's link hands out is set in the controls, nothing run; the report
+    // is offered under the student's name.
+    if (mCount !== null || testCount !== null) {
+      this.controls.showTestParameters(mCount ?? this.controls.mCount, testCount ?? this.controls.readTestCount());
+    }
+    this.reportName = name === null ? REPORT_FILE_NAME : `${name}.ORV`;
     const setup = this.core.open(seed, this.controls.mCount, this.controls.readTestCount(),
       this.separator);
     this.views = new LabViews(document, this.core, {
@@ -208,7 +214,7 @@ class MainForm {
     }
     const bytes = this.core.report();
     if (bytes) {
-      await saveReport(bytes);
+      await saveReport(bytes, this.reportName);
     }
   }
 
@@ -443,9 +449,8 @@ async function start(window) {
     await form.messages.show(`${language.translate(NO_CORE, 'Page')} ${error?.message ?? error}`);
     return;
   }
-  // ?seed=S replays the run of orvenna-report --seed S.
-  const asked = new URLSearchParams(window.location.search).get('seed');
-  form.FormCreate(form.core.seedOf(asked, Date.now()));
+  // ?seed=S replays the run of orvenna-report --seed S; a teacher's link sets M and N too.
+  form.FormCreate(form.core.address(window.location.search, Date.now()));
   form.connect(document);
   main.setAttribute('aria-busy', 'false');
   // The measuring canvas is made right after, not before the page takes input, and the core's

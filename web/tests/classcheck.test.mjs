@@ -114,6 +114,28 @@ const WAYS = [
 // seeds.
 const CLASS_FOLDER = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'tests', 'lab', 'classcheck', 'fixtures', 'class');
 
+// A teacher's link hands a student their variant: M and N set, nothing run, and the report
+// offered under the student's name; the run is the one of the seed, as orvenna-report makes it.
+describe('a link of the class\'s list', () => {
+  const browser = chromiumForGroup({ locale: 'ru-RU' });
+
+  test('sets M and N, and saves the run of the seed under the student\'s name', async () => {
+    const { page, errors, downloads } = await openLab(browser.context, undefined, null,
+      { lang: 'ru', params: { seed: '12', m: '30', n: '1000', name: 'Иванов Пётр' } });
+    assert.equal(await page.inputValue('#tbMCount'), '30');
+    assert.equal(await page.inputValue('#spedTestCount'), '1000');
+    assert.equal(await page.evaluate(() => window.orvenna.form.core.expDone), false, 'nothing run');
+    await page.click('#spbtnExpRun');
+    await settled(page);
+    const saved = await save(page);
+    assert.equal(saved.name, 'Иванов Пётр.ORV');
+    assert.ok(saved.bytes.equals(referenceReport({ seed: 12, m: 30, n: 1000, separator: ',' })));
+    assert.equal(downloads.length, 1);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
 describe('the class made for the tests, checked in the page', () => {
   const browser = chromiumForGroup({ locale: 'ru-RU' });
   const files = readdirSync(CLASS_FOLDER).filter((name) => name !== 'class.csv')

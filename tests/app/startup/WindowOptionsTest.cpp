@@ -1,4 +1,5 @@
 #include "app/startup/WindowOptions.h"
+#include "lab/session/LabSession.h"
 
 #include "tests/app/WindowFixture.h"
 #include "tests/report/ReportTestSupport.h"
@@ -239,6 +240,44 @@ TEST(WindowSeedTest, FirstRunOfASeedIsTheWorkedRunOfThatSeed) {
         window.findChild<QToolButton*>(QString::fromLatin1(button))->click();
     }
     EXPECT_EQ(ReadAll(path).toStdString(), testing_support::ReadFixture("worked_report_full.ORV"));
+}
+
+// The variant a teacher hands out as a command: the window's first run of it is the run
+// orvenna-report makes of the same seed, M and N, and the report the same bytes.
+TEST(WindowSeedTest, TheCommandOfAnAssignmentMakesItsRun) {
+    const auto parsed = ParseWindowOptions({QStringLiteral("orvenna"), QStringLiteral("--seed"),
+                                            QStringLiteral("12"), QStringLiteral("--mcount"),
+                                            QStringLiteral("30"), QStringLiteral("--tests=1000")});
+    ASSERT_TRUE(std::holds_alternative<WindowOptions>(parsed));
+    const WindowOptions& options = std::get<WindowOptions>(parsed);
+    EXPECT_EQ(options.mCount, 30);
+    EXPECT_EQ(options.testCount, 1000);
+
+    const testing_support::ScopedLocale comma(QLocale(QLocale::Russian, QLocale::Russia));
+    TMainForm window(nullptr, options.seed);
+    window.SetVariant(options.mCount, options.testCount);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("assigned.ORV"));
+    RecordDialogsOf(window).reportSaveName = [&path] { return path; };
+    window.show();
+    for (const char* button : {"spbtnExpRun", "spbtnSavDat"}) {
+        window.findChild<QToolButton*>(QString::fromLatin1(button))->click();
+    }
+    LabSession session(12);
+    session.PressRun({30, 1000, "0,1", ",", true});
+    EXPECT_EQ(ReadAll(path).toStdString(), *session.ReportBytes());
+}
+
+TEST(WindowOptionsVariantTest, RefusesMAndNOutsideTheLabsRange) {
+    for (const auto& [argument, message] :
+         {std::pair{"--mcount=0", "--mcount must be a whole number from 1 to 95, not '0'"},
+          std::pair{"--tests=100001",
+                    "--tests must be a whole number from 0 to 100000, not '100001'"}}) {
+        const auto parsed =
+            ParseWindowOptions({QStringLiteral("orvenna"), QString::fromLatin1(argument)});
+        ASSERT_TRUE(std::holds_alternative<WindowOptionsError>(parsed)) << argument;
+        EXPECT_EQ(std::get<WindowOptionsError>(parsed).message, QString::fromLatin1(message));
+    }
 }
 
 } // namespace

@@ -131,6 +131,35 @@ TEST_F(ClassCheckWindowTest, OpensAtItsTabByKeyAndMenu) {
     EXPECT_EQ(tabs->currentIndex(), classes);
 }
 
+// The variants handed out from a roster: the list saved for a spreadsheet, readable by the
+// class check, and taken as the class's list at once; a roster that cannot be used is said so
+// and nothing is saved.
+TEST_F(ClassCheckWindowTest, HandsOutTheVariantsOfARoster) {
+    const QString roster = folder_.filePath(QStringLiteral("roster.csv"));
+    ASSERT_TRUE(WriteAll(roster, "name,M\nИванов Пётр,\nanna,12\n"));
+    dialogs_.rosterName = roster;
+    dialogs_.handOutSaveName = folder_.filePath(QStringLiteral("variants.csv"));
+    Press("btnClassHandOut");
+    const QByteArray saved = ReadAll(dialogs_.handOutSaveName);
+    ASSERT_TRUE(saved.startsWith("\xEF\xBB\xBF")) << "a spreadsheet is told it is UTF-8";
+    const auto list = ReadAssignmentList(saved.toStdString());
+    ASSERT_TRUE(std::holds_alternative<std::vector<Assignment>>(list));
+    const auto& students = std::get<std::vector<Assignment>>(list);
+    ASSERT_EQ(students.size(), 2u);
+    EXPECT_EQ(students[0].file, "Иванов Пётр.ORV");
+    EXPECT_EQ(students[1].mCount, 12);
+    EXPECT_TRUE(students[0].seed.has_value());
+    // Taken as the class's list: both students are named, neither has handed anything in.
+    EXPECT_EQ(table_->rowCount(), 2);
+    EXPECT_TRUE(messages_.isEmpty());
+
+    ASSERT_TRUE(WriteAll(roster, "file,M\nanna,12\n"));
+    dialogs_.handOutSaveName = folder_.filePath(QStringLiteral("other.csv"));
+    Press("btnClassHandOut");
+    EXPECT_EQ(messages_.size(), 1);
+    EXPECT_FALSE(QFile::exists(dialogs_.handOutSaveName));
+}
+
 // The class made for the test, handed in from its folder with its list: every report's row
 // shows the verdict the core gives it, which says what was written down for it.
 TEST_F(ClassCheckWindowTest, AClassOfEveryVerdict) {

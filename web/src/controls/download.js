@@ -44,6 +44,7 @@ export async function saveFile(bytes, { name, description, accept }, global = wi
   await writable.close();
 }
 
-export function saveReport(bytes, global = window) {
-  return saveFile(bytes, REPORT_FILE, global);
+// The report under `name`, or the page's usual name.
+export function saveReport(bytes, name = REPORT_FILE_NAME, global = window) {
+  return saveFile(bytes, { ...REPORT_FILE, name }, global);
 }
