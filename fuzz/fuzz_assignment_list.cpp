@@ -1,6 +1,6 @@
 // Fuzzes the reading of assignment lists with bytes of any kind. Besides never failing on
 // them, it holds the reader to its word: every entry it takes has a file name, M within its
-// range, N within its own when given, and a line after the header; no two entries name the same
+// range, N and the seed within theirs when given, and a line after the header; no two entries name the same
 // file, however spelled (PersonNames.h); and the entries written out again as CSV, every field
 // quoted, read back the same.
 
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     std::set<std::string> names;
-    std::string written = "file,M,N\r\n";
+    std::string written = "file,M,N,seed\r\n";
     for (const orvenna::Assignment& entry : *list) {
         if (entry.file.empty() || entry.line < 2) {
             Fail("an entry without a name, or on the header's line", entry.line);
@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("two entries name the same file", entry.line);
         }
         written += Quoted(entry.file) + "," + std::to_string(entry.mCount) + "," +
-                   (entry.testCount ? std::to_string(*entry.testCount) : "") + "\r\n";
+                   (entry.testCount ? std::to_string(*entry.testCount) : "") + "," +
+                   (entry.seed ? std::to_string(*entry.seed) : "") + "\r\n";
     }
     const auto again = orvenna::ReadAssignmentList(written);
     const auto* reread = std::get_if<std::vector<orvenna::Assignment>>(&again);
@@ -71,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < list->size(); ++i) {
         const auto& a = (*list)[i];
         const auto& b = (*reread)[i];
-        if (a.file != b.file || a.mCount != b.mCount || a.testCount != b.testCount) {
+        if (a.file != b.file || a.mCount != b.mCount || a.testCount != b.testCount ||
+            a.seed != b.seed) {
             Fail("the list written out again reads back to other entries", a.line);
         }
     }

@@ -215,7 +215,11 @@ ReadStudentRows(std::string_view bytes, std::string_view nameColumn, bool mRequi
 }
 
 std::string CsvField(std::string_view text, char separator) {
-    if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) {
+    // Blanks at either end are quoted too: a reader takes them off a field left bare.
+    const bool blankAtAnEnd = !text.empty() && (text.front() == ' ' || text.front() == '\t' ||
+                                                text.back() == ' ' || text.back() == '\t');
+    if (!blankAtAnEnd &&
+        text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) {
         return std::string(text);
     }
     std::string quoted = "\"";

@@ -75,7 +75,8 @@ struct StudentRow {
 std::variant<std::vector<StudentRow>, AssignmentListError>
 ReadStudentRows(std::string_view bytes, std::string_view nameColumn, bool mRequired);
 
-// A field as a CSV file writes it: quoted where it holds the separator, a quote or a line end.
+// A field as a CSV file writes it: quoted where it holds the separator, a quote or a line end,
+// or begins or ends with a blank.
 std::string CsvField(std::string_view text, char separator);
 
 } // namespace orvenna
