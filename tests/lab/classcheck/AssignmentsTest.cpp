@@ -57,9 +57,9 @@ TEST(AssignmentsTest, KeepsWhatTheRosterGivesAndDrawsTheRest) {
 // The list written is the one the class check reads back, and each link and command asks for
 // the student's own variant.
 TEST(AssignmentsTest, TheListReadsBackAndTheLinksAskForTheVariant) {
-    // A name quoted with a blank at its end keeps it, as the CSV's field must then be quoted.
+    // A name quoted with a blank at its start keeps it, as the CSV's field must then be quoted.
     const std::vector<HandedOut> list =
-        HandOut(Roster("name,seed\n\"Smith, John\",\nИванов Пётр,12\n\"Zoe \",\n"), 7);
+        HandOut(Roster("name,seed\n\"Smith, John\",\nИванов Пётр,12\n\" Zoe\",\n"), 7);
     const auto read = ReadAssignmentList(HandedOutCsv(list));
     ASSERT_TRUE(std::holds_alternative<std::vector<Assignment>>(read));
     const auto& assignments = std::get<std::vector<Assignment>>(read);
@@ -79,7 +79,7 @@ TEST(AssignmentsTest, TheListReadsBackAndTheLinksAskForTheVariant) {
                                        std::to_string(list[i].testCount));
     }
     EXPECT_EQ(list[1].seed, 12u);
-    EXPECT_EQ(assignments[2].file, "Zoe .ORV");
+    EXPECT_EQ(assignments[2].file, " Zoe.ORV");
 }
 
 TEST(AssignmentsTest, ARosterThatCannotBeUsedIsRefusedWithItsLine) {
