@@ -723,10 +723,6 @@ It should say: the end of the report</translation>
         <translation>Not from the assigned seed %1: no %2 consecutive draws among the first %3 give these counts.</translation>
     </message>
     <message>
-        <source>При таком малом N такие частоты встречаются в серии и случайно: вероятность около %1.</source>
-        <translation>At so small an N the seed&apos;s draws give such counts by chance too: the probability is about %1.</translation>
-    </message>
-    <message>
         <source>нет в файле (пересчёт: %1)</source>
         <translation>none in the file (made again: %1)</translation>
     </message>
@@ -773,6 +769,10 @@ It should say: the end of the report</translation>
     <message>
         <source>в заголовке нет столбца name</source>
         <translation>the header has no column name</translation>
+    </message>
+    <message>
+        <source>Такие частоты встречаются в испытаниях этого зерна и случайно: вероятность около %1.</source>
+        <translation>Such counts turn up in the seed&apos;s draws by chance too: the probability is about %1.</translation>
     </message>
 </context>
 <context>

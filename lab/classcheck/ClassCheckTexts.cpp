@@ -85,11 +85,11 @@ LabText ClassVerdictText(const ClassRow& row) {
 std::vector<LabText> ClassRemarkTexts(const ClassRow& row) {
     using Kind = ClassRemark::Kind;
     std::vector<LabText> texts;
-    // Counts this many draws match by chance often enough that finding them says little.
+    // Where counts like these turn up by chance often enough, finding them says less.
     constexpr double kNotableChance = 0.001;
     if (row.seed && row.seed->after && row.seed->chance >= kNotableChance) {
-        texts.push_back({QT_TRANSLATE_NOOP("Lab", "При таком малом N такие частоты встречаются "
-                                                  "в серии и случайно: вероятность около %1."),
+        texts.push_back({QT_TRANSLATE_NOOP("Lab", "Такие частоты встречаются в испытаниях "
+                                                  "этого зерна и случайно: вероятность около %1."),
                          {Probability(row.seed->chance, row.read->separator)}});
     }
     for (const ClassRemark& remark : row.remarks) {
