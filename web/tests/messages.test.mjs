@@ -10,6 +10,11 @@ import { referenceMessage, referenceReport } from './reference.mjs';
 
 const NOT_A_NUMBER = 'Вероятность отвержения гипотезы введена неверно! Принято значение по умолчанию - 0.1';
 const OUTSIDE = 'Вероятность отвержения гипотезы должна лежать в интервале (0,1)! Принято значение по умолчанию - 0.1';
+// orvenna-report says the same in English, the translation the window's English shows.
+const IN_ENGLISH = {
+  [NOT_A_NUMBER]: 'The rejection probability is typed wrongly! The default value 0.1 is taken.',
+  [OUTSIDE]: 'The rejection probability must lie in the interval (0,1)! The default value 0.1 is taken.',
+};
 
 // Each case: the locale, the text typed for a, the message it must bring (none: ''), and the
 // key that closes the box.
@@ -43,7 +48,7 @@ for (const locale of ['ru-RU', 'en-US']) {
         await page.click('#spbtnExpRun');
         const dialog = page.locator('#messageBox');
         if (testCase.message) {
-          assert.equal(referenceMessage({ seed: SEED, m: M, n: N, ...testCase }), testCase.message);
+          assert.equal(referenceMessage({ seed: SEED, m: M, n: N, ...testCase }), IN_ENGLISH[testCase.message]);
           await dialog.waitFor({ state: 'visible' });
           assert.equal(await page.textContent('#messageBox p'), testCase.message);
           assert.equal(await dialog.locator('button').count(), 1);
