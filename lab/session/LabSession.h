@@ -75,6 +75,10 @@ public:
     // The generator where the last run began, to draw it again; nothing before a run, or when
     // the results shown came from an opened report, whose draws are unknown.
     const std::optional<LotteryGenerator>& RunStart() const { return runStart_; }
+    // How many draws the generator has made since its seeding; the next run begins there.
+    std::uint64_t Drawn() const { return generator_.Drawn(); }
+    // Moves the generator on by `count` draws, as runs of that many purchases in all would.
+    void SkipDraws(std::uint64_t count) { generator_.Skip(count); }
     // The generator's place, to be carried to another instance of the core and taken back.
     BulkMt19937::SavedState SavedGenerator() const { return generator_.Engine().Saved(); }
     void RestoreGenerator(const BulkMt19937::SavedState& saved) {

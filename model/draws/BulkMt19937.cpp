@@ -39,16 +39,18 @@ BulkMt19937::BulkMt19937(const std::mt19937& engine, SimdPath path) {
 }
 
 BulkMt19937::SavedState BulkMt19937::Saved() const {
-    SavedState saved{};
-    std::copy(state_.begin(), state_.end(), saved.begin());
-    saved.back() = static_cast<std::uint32_t>(next_);
+    SavedState saved;
+    saved.block = state_;
+    saved.next = static_cast<std::uint32_t>(next_);
+    saved.given = given_;
     return saved;
 }
 
 BulkMt19937 BulkMt19937::FromSaved(const SavedState& saved, SimdPath path) {
     BulkMt19937 engine(mt19937::kDefaultSeed, path);
-    std::copy(saved.begin(), saved.end() - 1, engine.state_.begin());
-    engine.next_ = std::min<std::size_t>(saved.back(), mt19937::kStateSize);
+    engine.state_ = saved.block;
+    engine.next_ = std::min<std::size_t>(saved.next, mt19937::kStateSize);
+    engine.given_ = saved.given;
     return engine;
 }
 
@@ -76,6 +78,20 @@ void BulkMt19937::Fill(std::span<std::uint32_t> words) {
         kernels_->temper(state_.data() + next_, words.data() + done, count);
         next_ += count;
         done += count;
+    }
+    given_ += words.size();
+}
+
+void BulkMt19937::Discard(std::uint64_t count) {
+    given_ += count;
+    while (count > 0) {
+        if (next_ == mt19937::kStateSize) {
+            Regenerate();
+        }
+        const std::size_t passed =
+            static_cast<std::size_t>(std::min<std::uint64_t>(count, mt19937::kStateSize - next_));
+        next_ += passed;
+        count -= passed;
     }
 }
 

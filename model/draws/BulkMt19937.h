@@ -33,15 +33,30 @@ public:
         if (next_ == mt19937::kStateSize) {
             Regenerate();
         }
+        ++given_;
         return Tempered(state_[next_++]);
     }
 
     // The next words.size() words, the same as that many calls.
     void Fill(std::span<std::uint32_t> words);
 
-    // The engine's place as words: its block and the index of the next word in it, for carrying
-    // it where a copy cannot go (another WebAssembly instance, a worker of the page).
-    using SavedState = std::array<std::uint32_t, mt19937::kStateSize + 1>;
+    // Moves on by `count` words, as that many calls would, without making them: a whole block
+    // passed over is regenerated but never tempered.
+    void Discard(std::uint64_t count);
+
+    // How many words this engine has given out since its seeding: its place in the sequence,
+    // which with the seed names it in a link. An engine read from a std::mt19937 counts from
+    // there.
+    std::uint64_t Given() const { return given_; }
+
+    // The engine's place: its block, the index of the next word in it and the words given out,
+    // for carrying it where a copy cannot go (another WebAssembly instance, a worker of the page).
+    struct SavedState {
+        std::array<std::uint32_t, mt19937::kStateSize> block{};
+        std::uint32_t next = mt19937::kStateSize;
+        std::uint64_t given = 0;
+        friend bool operator==(const SavedState&, const SavedState&) = default;
+    };
     SavedState Saved() const;
     // An engine at the place saved; an index beyond the block counts as a used-up block.
     static BulkMt19937 FromSaved(const SavedState& saved, SimdPath path = ActiveSimdPath());
@@ -71,6 +86,7 @@ private:
     // (kStateSize: the block is used up and the next word needs a new one).
     std::array<std::uint32_t, mt19937::kStateSize> state_{};
     std::size_t next_ = mt19937::kStateSize;
+    std::uint64_t given_ = 0;
     SimdPath path_ = SimdPath::kScalar;
     const LaneKernels* kernels_ = nullptr;
 };

@@ -27,6 +27,12 @@ public:
         }
     }
 
+    // Moves on by `count` draws without making them.
+    void Skip(std::uint64_t count) { engine_.Discard(count); }
+
+    // How many draws were made (or skipped) since the seeding.
+    std::uint64_t Drawn() const { return engine_.Given(); }
+
     const BulkMt19937& Engine() const { return engine_; }
 
 private:

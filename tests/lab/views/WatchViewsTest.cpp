@@ -181,10 +181,13 @@ TEST(GeneratorTextTest, RoundTripsAndRefusesAnythingElse) {
     const BulkMt19937::SavedState saved = session.SavedGenerator();
     const std::string text = GeneratorText(saved);
     EXPECT_EQ(ReadGeneratorText(text), saved);
-    const std::string words624 = text.substr(0, text.rfind(' '));
+    EXPECT_TRUE(text.ends_with(" 777")) << "the words given out come last";
+    const std::string withoutGiven = text.substr(0, text.rfind(' '));
+    const std::string words624 = withoutGiven.substr(0, withoutGiven.rfind(' '));
     for (const std::string& bad :
-         {words624, text + " 1", text + " ", " " + text, words624 + " 4294967296", words624 + " -1",
-          words624 + " +1", words624 + "  1", std::string()}) {
+         {withoutGiven, text + " 1", text + " ", " " + text, words624 + " 4294967296 777",
+          words624 + " -1 777", words624 + " +1 777", words624 + "  1 777",
+          withoutGiven + " 18446744073709551616", withoutGiven + " -777", std::string()}) {
         EXPECT_FALSE(ReadGeneratorText(bad).has_value()) << bad.substr(bad.size() - 20);
     }
 }

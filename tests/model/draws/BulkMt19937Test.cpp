@@ -120,6 +120,39 @@ TEST_P(BulkMt19937PathTest, ACopyReplaysFromWhereItWasMade) {
     EXPECT_EQ(kept, bulk);
 }
 
+// Passing words over lands where giving them out does, across the blocks' edges, and the count
+// of words given out follows both, whatever mix of calls, fills and passes made it.
+TEST_P(BulkMt19937PathTest, DiscardLandsWhereTheWordsWouldHaveLeftIt) {
+    for (const std::uint64_t count :
+         {0ull, 1ull, 623ull, 624ull, 625ull, 1248ull, 1249ull, 100'003ull}) {
+        for (const std::size_t before : {0u, 1u, 623u, 624u, 700u}) {
+            std::mt19937 reference(4242u);
+            reference.discard(before + count);
+            BulkMt19937 bulk(4242u, GetParam());
+            Words(bulk, before);
+            bulk.Discard(count);
+            EXPECT_EQ(bulk.Given(), before + count);
+            ASSERT_EQ(FirstDifference(Words(bulk, 1000), Words(reference, 1000)), -1)
+                << before << " words, then " << count << " passed";
+        }
+    }
+    BulkMt19937 mixed(1u, GetParam());
+    mixed();
+    Words(mixed, 2000);
+    mixed.Discard(5);
+    EXPECT_EQ(mixed.Given(), 2006u);
+}
+
+// The saved place carries the count of words given out with it.
+TEST_P(BulkMt19937PathTest, ASavedPlaceKeepsItsCount) {
+    BulkMt19937 bulk(99u, GetParam());
+    Words(bulk, 1500);
+    BulkMt19937 restored = BulkMt19937::FromSaved(bulk.Saved(), GetParam());
+    EXPECT_EQ(restored.Given(), 1500u);
+    EXPECT_EQ(restored.Saved(), bulk.Saved());
+    EXPECT_EQ(Words(restored, 800), Words(bulk, 800));
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, BulkMt19937PathTest, testing::ValuesIn(AvailableSimdPaths()),
                          testing_support::PathName);
 
