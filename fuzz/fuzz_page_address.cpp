@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -31,14 +32,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (address.name && address.name->empty()) {
         Fail("an empty name was taken");
     }
-    if (!address.seed || !address.mCount || !address.testCount) {
-        return 0;
+    if (address.drawsBefore && *address.drawsBefore > orvenna::kMaxDrawsBefore) {
+        Fail("more draws before the run than a link may ask for were taken");
     }
-    const std::string link = orvenna::PageLink("page.html", *address.seed, *address.mCount,
-                                               *address.testCount, address.name.value_or("x"));
-    const orvenna::PageAddress again = orvenna::ReadPageAddress(link.substr(link.find('?')));
-    if (again.seed != address.seed || again.mCount != address.mCount ||
-        again.testCount != address.testCount || again.name != address.name.value_or("x")) {
+    if (address.check && !address.run) {
+        Fail("a check was taken without its run");
+    }
+    if ((address.rejectText && address.rejectText->empty()) ||
+        (address.language && *address.language != "ru" && *address.language != "en")) {
+        Fail("an empty a or an unknown language was taken");
+    }
+    const std::string link = orvenna::PageLink("page.html", address);
+    if (link.find_first_of(" #", link.find('?') == std::string::npos ? 0 : link.find('?')) !=
+        std::string::npos) {
+        Fail("a link holds a blank or a '#'");
+    }
+    const std::size_t query = link.find('?');
+    const orvenna::PageAddress again =
+        orvenna::ReadPageAddress(query == std::string::npos ? "" : link.substr(query));
+    if (again != address) {
         Fail("a link made of what was read reads back to something else");
     }
     return 0;

@@ -40,7 +40,12 @@ std::vector<HandedOut> HandOut(const std::vector<StudentRow>& roster, std::uint3
         out.mCount = student.mCount.value_or(drawnM);
         out.testCount = student.testCount.value_or(kAssignedTestCount);
         out.seed = student.seed.value_or(drawnSeed);
-        out.link = PageLink(kPageFile, out.seed, out.mCount, out.testCount, student.name);
+        PageAddress asked;
+        asked.seed = out.seed;
+        asked.mCount = out.mCount;
+        asked.testCount = out.testCount;
+        asked.name = student.name;
+        out.link = PageLink(kPageFile, asked);
         out.command = "orvenna --seed " + std::to_string(out.seed) + " --mcount " +
                       std::to_string(out.mCount) + " --tests " + std::to_string(out.testCount);
         previousM = out.mCount;

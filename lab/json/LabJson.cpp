@@ -1,5 +1,6 @@
 #include "lab/json/LabJson.h"
 
+#include "lab/session/ExperimentLink.h"
 #include "lab/texts/LabCaptions.h"
 #include "model/experiment/ExperimentLimits.h"
 #include "report/ReadReport.h"
@@ -229,15 +230,33 @@ std::string ChartJson(const ChartDrawing& drawing, ChartMode mode) {
     return json.Take();
 }
 
-std::string PageAddressJson(const PageAddress& address, std::uint32_t clockSeconds) {
+std::string PageOpeningJson(const PageAddress& address, const LabSession& session,
+                            std::string_view separator) {
     JsonWriter json;
-    json.BeginObject().Key("seed").Integer(address.seed.value_or(clockSeconds));
-    json.Key("mCount");
-    address.mCount ? json.Integer(*address.mCount) : json.Null();
-    json.Key("testCount");
-    address.testCount ? json.Integer(*address.testCount) : json.Null();
-    json.Key("name");
-    address.name ? json.String(*address.name) : json.Null();
+    json.BeginObject().Key("setup").Written(SetupJson(separator));
+    json.Key("address").BeginObject();
+    const auto optional = [&json](std::string_view key, const auto& value, auto write) {
+        json.Key(key);
+        value ? write(*value) : void(json.Null());
+    };
+    const auto integer = [&json](long long value) { json.Integer(value); };
+    const auto text = [&json](const std::string& value) { json.String(value); };
+    optional("mCount", address.mCount, integer);
+    optional("testCount", address.testCount, integer);
+    optional("rejectText", address.rejectText, text);
+    optional("mode", address.chartMode,
+             [&json](ChartMode mode) { json.Integer(static_cast<int>(mode)); });
+    optional("autoCheck", address.autoCheck, [&json](bool on) { json.Bool(on); });
+    optional("name", address.name, text);
+    json.EndObject();
+    json.Key("copyLink");
+    WriteText(json, LabText(CopyLinkCaption()));
+    json.Key("press");
+    if (address.run) {
+        json.Written(PressJson(session, address.chartMode.value_or(ChartMode::Polygons)));
+    } else {
+        json.Null();
+    }
     json.EndObject();
     return json.Take();
 }

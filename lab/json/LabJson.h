@@ -55,9 +55,13 @@ std::string CheckJson(const CheckOutcome* outcome);
 // "labels") and the points of "theoretical" and "empirical" as [x, y] pairs.
 std::string ChartJson(const ChartDrawing& drawing, ChartMode mode);
 
-// What the page's address asks for: the "seed" (the asked one, else `clockSeconds`), "mCount"
-// and "testCount" to set (null where not asked) and the student's "name" (or null).
-std::string PageAddressJson(const PageAddress& address, std::uint32_t clockSeconds);
+// The page as its address opened it (see SessionAt): the "setup" as SetupJson gives it, the
+// "address" with what the controls are set to ("mCount", "testCount", "rejectText", "mode" 0 or
+// 1, "autoCheck"; each null where not asked) and the student's "name" (or null), and the
+// "press" of the run the link asked for, as PressJson gives it in the asked mode (null when no
+// run was asked for).
+std::string PageOpeningJson(const PageAddress& address, const LabSession& session,
+                            std::string_view separator);
 
 // A press of the run button as a face shows it: the "run", its "check" (null without one) and
 // the "chart" in `mode` (null without a mode).

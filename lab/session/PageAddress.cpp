@@ -64,6 +64,50 @@ std::optional<Value> Accepted(const std::string& text, Read read) {
                                                 : std::nullopt;
 }
 
+// "polygons" and "functions" name the chart's two modes in a link.
+constexpr std::string_view kPolygonsWord = "polygons";
+constexpr std::string_view kFunctionsWord = "functions";
+
+std::optional<ChartMode> ChartModeNamed(std::string_view word) {
+    if (word == kPolygonsWord) {
+        return ChartMode::Polygons;
+    }
+    if (word == kFunctionsWord) {
+        return ChartMode::DistributionFunctions;
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> Flag(std::string_view text) {
+    if (text == "1") {
+        return true;
+    }
+    if (text == "0") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+// Digits only, as the other counts are read, and no more than a link may ask to pass over.
+std::optional<std::uint64_t> DrawsBefore(std::string_view text) {
+    if (text.empty() || text.size() > 11) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return value <= kMaxDrawsBefore ? std::optional(value) : std::nullopt;
+}
+
+void Append(std::string& link, std::string_view key, std::string_view value) {
+    link.append(link.find('?') == std::string::npos ? "?" : "&");
+    link.append(key).append("=").append(PercentEncoded(value));
+}
+
 } // namespace
 
 PageAddress ReadPageAddress(std::string_view query) {
@@ -71,6 +115,9 @@ PageAddress ReadPageAddress(std::string_view query) {
         query.remove_prefix(1);
     }
     PageAddress address;
+    bool drawsRefused = false;
+    bool runAsked = false;
+    bool checkAsked = false;
     while (!query.empty()) {
         const std::size_t end = query.find('&');
         const std::string_view pair = query.substr(0, end);
@@ -86,20 +133,72 @@ PageAddress ReadPageAddress(std::string_view query) {
             address.mCount = Accepted<std::int32_t>(value, ReadMCountOption);
         } else if (key == "n" && !address.testCount) {
             address.testCount = Accepted<std::int32_t>(value, ReadTestCountOption);
+        } else if (key == "a" && !address.rejectText && !value.empty()) {
+            address.rejectText = value;
+        } else if (key == "mode" && !address.chartMode) {
+            address.chartMode = ChartModeNamed(value);
+        } else if (key == "auto" && !address.autoCheck) {
+            address.autoCheck = Flag(value);
+        } else if (key == "lang" && !address.language && (value == "ru" || value == "en")) {
+            address.language = value;
+        } else if (key == "draws" && !address.drawsBefore && !drawsRefused) {
+            address.drawsBefore = DrawsBefore(value);
+            drawsRefused = !address.drawsBefore;
+        } else if (key == "run" && !runAsked) {
+            runAsked = true;
+            address.run = Flag(value).value_or(false);
+        } else if (key == "check" && !checkAsked) {
+            checkAsked = true;
+            address.check = Flag(value).value_or(false);
         } else if (key == "name" && !address.name && !value.empty()) {
             address.name = value;
         }
     }
+    // A run from another place of the generator would be another run: none is made.
+    if (drawsRefused) {
+        address.run = false;
+    }
+    address.check = address.check && address.run;
     return address;
 }
 
-std::string PageLink(std::string_view page, std::uint32_t seed, std::int32_t m, std::int32_t n,
-                     std::string_view name) {
+std::string PageLink(std::string_view page, const PageAddress& address) {
     std::string link(page);
-    link.append("?seed=").append(std::to_string(seed));
-    link.append("&m=").append(std::to_string(m));
-    link.append("&n=").append(std::to_string(n));
-    link.append("&name=").append(PercentEncoded(name));
+    const auto number = [](auto value) { return std::to_string(value); };
+    if (address.seed) {
+        Append(link, "seed", number(*address.seed));
+    }
+    if (address.mCount) {
+        Append(link, "m", number(*address.mCount));
+    }
+    if (address.testCount) {
+        Append(link, "n", number(*address.testCount));
+    }
+    if (address.rejectText) {
+        Append(link, "a", *address.rejectText);
+    }
+    if (address.chartMode) {
+        Append(link, "mode",
+               *address.chartMode == ChartMode::Polygons ? kPolygonsWord : kFunctionsWord);
+    }
+    if (address.autoCheck) {
+        Append(link, "auto", *address.autoCheck ? "1" : "0");
+    }
+    if (address.language) {
+        Append(link, "lang", *address.language);
+    }
+    if (address.drawsBefore) {
+        Append(link, "draws", number(*address.drawsBefore));
+    }
+    if (address.run) {
+        Append(link, "run", "1");
+    }
+    if (address.check) {
+        Append(link, "check", "1");
+    }
+    if (address.name) {
+        Append(link, "name", *address.name);
+    }
     return link;
 }
 

@@ -14,6 +14,7 @@
 #include "lab/json/WatchJson.h"
 #include "lab/session/CommandValues.h"
 #include "lab/session/DrawReplay.h"
+#include "lab/session/ExperimentLink.h"
 #include "lab/session/GeneratorText.h"
 #include "lab/session/LabSession.h"
 #include "lab/session/PageAddress.h"
@@ -131,20 +132,40 @@ ORV_EXPORT(orv_output_size) std::uint32_t orv_output_size() {
     return static_cast<std::uint32_t>(ThePage().output.size());
 }
 
-ORV_EXPORT(orv_address) void orv_address(std::uint32_t clockSeconds) {
-    Answer(orvenna::PageAddressJson(orvenna::ReadPageAddress(InputField()), clockSeconds));
-}
-
 ORV_EXPORT(orv_simd_path) void orv_simd_path() {
     AnswerWith(
         [](orvenna::JsonWriter& json) { json.String(orvenna::NameOf(orvenna::ActiveSimdPath())); });
 }
 
-ORV_EXPORT(orv_open) void orv_open(std::uint32_t seed, std::int32_t m, std::int32_t n) {
+ORV_EXPORT(orv_open) void orv_open(std::uint32_t clockSeconds) {
     Page& page = ThePage();
-    page.separator = std::string(InputField());
-    page.session.emplace(seed, m, n, page.separator);
-    Answer(orvenna::SetupJson(page.separator));
+    const auto fields = InputFields(2);
+    page.separator = std::string(fields[0]);
+    const orvenna::PageAddress address = orvenna::ReadPageAddress(fields[1]);
+    page.session.emplace(orvenna::SessionAt(address, clockSeconds, page.separator));
+    Answer(orvenna::PageOpeningJson(address, *page.session, page.separator));
+}
+
+ORV_EXPORT(orv_link)
+void orv_link(std::int32_t m, std::int32_t n, int autoCheck, int mode, int copied) {
+    const auto fields = InputFields(4);
+    orvenna::ShownControls controls;
+    controls.m = m;
+    controls.n = n;
+    controls.rejectText = std::string(fields[1]);
+    controls.chartMode = orvenna::ChartModeOf(mode);
+    controls.autoCheck = autoCheck != 0;
+    controls.language = std::string(fields[2]);
+    if (!fields[3].empty()) {
+        controls.name = std::string(fields[3]);
+    }
+    const orvenna::ExperimentLink made =
+        orvenna::LinkOf(fields[0], Session(), controls, copied != 0);
+    AnswerWith([&](orvenna::JsonWriter& json) {
+        json.BeginObject().Key("link").String(made.link).Key("message");
+        orvenna::WriteText(json, made.message);
+        json.EndObject();
+    });
 }
 
 ORV_EXPORT(orv_exp_done) void orv_exp_done() {
