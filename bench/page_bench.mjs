@@ -6,20 +6,22 @@
 // browser without workers makes it, on the page's thread: from the click on its button to the
 // page showing the last run, and how long a click on a control waits to be handled while the
 // repeat runs (from the click to the end of its handler).
-// All of it for the SIMD128 build of the core, which Chromium takes, and again for the scalar
-// build that a browser without SIMD128 takes (?simd=scalar).
+// All of it for the page as built (build/web/orvenna.html) and, where ORVENNA_PAGE_BEFORE
+// names another build of the page (an earlier one, to compare with), for that one too, each
+// with its file's size and its size gzipped as a web server sends it.
 // The opening and the runs are measured on a laptop's screen, where the window is drawn larger,
 // and on a phone's, with the narrow screen's layout; the repeats on the laptop's.
 // Goals: ready under 150 ms; the first run under 10 ms and later runs under 5 ms; the file
-// under 800 KB with both builds inside; a click during a repeat handled within 50 ms.
+// under 300 KB; a click during a repeat handled within 50 ms.
 // With repeats 0 the repeats are left out; with screens (laptop,phone) only those are measured.
-//   node bench/page_bench.mjs [repetitions [repeats [screens]]]
+//   [ORVENNA_PAGE_BEFORE=FILE] node bench/page_bench.mjs [repetitions [repeats [screens]]]
 
-import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launchChromium, PAGE_FILE, pageAddress } from '../web/tests/browser.mjs';
+import { gzipSync } from 'node:zlib';
+import { launchChromium, PAGE_FILE } from '../web/tests/browser.mjs';
 import { SCREENS, screenOptions } from '../web/tests/screens.mjs';
 
 const repetitions = Number(process.argv[2] ?? 15);
@@ -113,7 +115,7 @@ async function timedRepeat(page) {
   return { time: done - started, waits: await page.evaluate(() => window.clickWaits) };
 }
 
-async function repeatBench(context, noWorker, build = '') {
+async function repeatBench(context, noWorker, file) {
   const times = [];
   const waits = [];
   for (let i = 0; i < repeats; ++i) {
@@ -124,7 +126,7 @@ async function repeatBench(context, noWorker, build = '') {
       });
     }
     await page.addInitScript(measureClicks);
-    await page.goto(pageAddress(`?seed=${2000 + i}${build}`));
+    await page.goto(`${pathToFileURL(file).href}?seed=${2000 + i}`);
     await page.waitForSelector('html[data-ready="true"]');
     const result = await timedRepeat(page);
     times.push(result.time);
@@ -134,7 +136,10 @@ async function repeatBench(context, noWorker, build = '') {
   return { times, waits };
 }
 
-const BUILDS = [['SIMD128', ''], ['scalar', '&simd=scalar']];
+const PAGES = [['as built', PAGE_FILE]];
+if (process.env.ORVENNA_PAGE_BEFORE) {
+  PAGES.push(['before', process.env.ORVENNA_PAGE_BEFORE]);
+}
 
 const scratch = mkdtempSync(join(tmpdir(), 'orvenna-bench-'));
 const emptyPage = join(scratch, 'empty.html');
@@ -142,13 +147,11 @@ writeFileSync(emptyPage, '<!DOCTYPE html><html><head><meta charset="utf-8"><titl
   + '<script type="module">window.orvennaReady = performance.now(); document.documentElement.dataset.ready = "true";</script>'
   + '</body></html>');
 
-// The page's opening and runs on one screen, for both builds, and with `withRepeats` the repeats.
+// The page's opening and runs on one screen, for each page, and with `withRepeats` the repeats.
 async function screenBench(screenName, withRepeats) {
   const browser = await launchChromium({ locale: 'ru-RU', ...screenOptions(SCREENS[screenName]) });
   try {
-    // The page takes its SIMD128 build where the browser has it, as Chromium does; the scalar
-    // build is what a browser without it gets.
-    for (const [name, build] of BUILDS) {
+    for (const [name, file] of PAGES) {
       const ready = [];
       const empty = [];
       const firstRun = [];
@@ -159,7 +162,7 @@ async function screenBench(screenName, withRepeats) {
         await blank.close();
 
         const page = await browser.context.newPage();
-        ready.push(await readyTime(page, pageAddress(`?seed=${1000 + i}${build}`)));
+        ready.push(await readyTime(page, `${pathToFileURL(file).href}?seed=${1000 + i}`));
         await page.fill('#spedTestCount', RUN_N);
         // A user's first click comes well after the page's warm-up of its core, which takes a
         // few milliseconds once the page is ready.
@@ -171,7 +174,7 @@ async function screenBench(screenName, withRepeats) {
         await page.close();
       }
       const { width, height } = SCREENS[screenName];
-      console.log(`== the ${name} build of the core, on a ${screenName} screen of ${width} x ${height}`);
+      console.log(`== the page ${name}, on a ${screenName} screen of ${width} x ${height}`);
       console.log(`ready         ${summary(ready)}`);
       console.log(`  empty page  ${summary(empty)}`);
       console.log(`run, first    ${summary(firstRun)}  N = ${RUN_N}, click to grids, chart and check`);
@@ -179,9 +182,8 @@ async function screenBench(screenName, withRepeats) {
       if (!withRepeats || repeats === 0) {
         continue;
       }
-      const ways = build === '' ? [['in the worker', false], ['on the page\'s thread', true]] : [['in the worker', false]];
-      for (const [where, noWorker] of ways) {
-        const { times, waits } = await repeatBench(browser.context, noWorker, build);
+      for (const [where, noWorker] of [['in the worker', false], ['on the page\'s thread', true]]) {
+        const { times, waits } = await repeatBench(browser.context, noWorker, file);
         console.log(`repeat ${where}: K = ${REPEAT_K}, N = ${RUN_N}, click to the last run shown`);
         console.log(`  time        ${summary(times)}`);
         console.log(`  click wait  ${summary(waits)}`);
@@ -193,7 +195,10 @@ async function screenBench(screenName, withRepeats) {
 }
 
 try {
-  console.log(`file          ${(statSync(PAGE_FILE).size / 1024).toFixed(1)} KB  ${PAGE_FILE}`);
+  for (const [name, file] of PAGES) {
+    const kilobytes = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+    console.log(`file ${name.padEnd(9)}${kilobytes(statSync(file).size)}, gzipped ${kilobytes(gzipSync(readFileSync(file), { level: 9 }).length)}  ${file}`);
+  }
   for (const screen of screens) {
     await screenBench(screen, screen === 'laptop');
   }

@@ -1,9 +1,12 @@
-// Makes the page one self-contained file: the core's WebAssembly in base64, the window's own
-// pictures, the style, and the script modules bundled into one module script by esbuild.
-// It opens from disk with no server and no network.
-//   node web/build.mjs CORE.wasm CORE_SIMD128.wasm OUT.html
+// Makes the page one self-contained file: the core's WebAssembly compressed with gzip, in
+// base64, the window's own pictures, the style, and the script modules bundled into one module
+// script by esbuild. It opens from disk with no server and no network. The script and the
+// style go in without their comments and indentation, which the sources keep for the reader.
+//   node web/build.mjs CORE_SIMD128.wasm OUT.html
 
-import { readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { gzipSync } from 'node:zlib';
 import { dirname, extname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -16,15 +19,18 @@ const artDir = join(here, '..', 'app', 'resources');
 
 const MEDIA_TYPES = { '.svg': 'image/svg+xml', '.jpg': 'image/jpeg', '.png': 'image/png' };
 
-// A module and what it imports as one script, in the order their imports need; unminified, so
-// that the page's scripts read as their sources do. The page's own script is a module; the
-// worker's is a classic script, which every browser with workers starts.
+// A module and what it imports as one script, in the order their imports need, minified: local
+// names shortened, comments and white space gone (the properties keep their names, which the
+// tests and the benchmark read). The page's own script is a module; the worker's is a classic
+// script, which every browser with workers starts.
 async function bundledScript(entry, format) {
   const result = await esbuild.build({
     entryPoints: [join(sourceDir, entry)],
     bundle: true,
     format,
     target: 'es2022',
+    minify: true,
+    legalComments: 'none',
     write: false,
     logLevel: 'warning',
   });
@@ -97,18 +103,29 @@ function inlineSvg(path) {
   return text;
 }
 
-async function build(corePath, simd128Path, outPath) {
+async function minifiedStyle() {
+  const result = await esbuild.transform(readFileSync(join(sourceDir, 'page.css'), 'utf8'), {
+    loader: 'css',
+    minify: true,
+    legalComments: 'none',
+  });
+  return result.code;
+}
+
+// The page with its parts filled in; `manifest` is what the head says of the app's manifest.
+async function page(corePath, manifest) {
   const script = await bundledScript('main.js', 'esm');
   const worker = await bundledScript('worker.js', 'iife');
+  const style = await minifiedStyle();
   const parts = {
-    style: () => readFileSync(join(sourceDir, 'page.css'), 'utf8'),
-    core: () => readFileSync(corePath).toString('base64'),
-    coreSimd128: () => readFileSync(simd128Path).toString('base64'),
+    style: () => style,
+    core: () => gzipSync(readFileSync(corePath), { level: 9 }).toString('base64'),
     script: () => script,
     worker: () => worker,
     translations,
+    manifest: () => manifest,
   };
-  const page = readFileSync(join(sourceDir, 'page.html'), 'utf8').replace(
+  return readFileSync(join(sourceDir, 'page.html'), 'utf8').replace(
     /\{\{(art:|svg:)?([^}]+)\}\}/g,
     (_, kind, name) => {
       if (kind === 'art:') {
@@ -122,12 +139,53 @@ async function build(corePath, simd128Path, outPath) {
       }
       return parts[name]();
     });
-  writeFileSync(outPath, page);
 }
 
-const [corePath, simd128Path, outPath] = process.argv.slice(2);
-if (!corePath || !simd128Path || !outPath) {
-  console.error('usage: node web/build.mjs CORE.wasm CORE_SIMD128.wasm OUT.html');
+// The page as an app, for a static web server: the same page as index.html, its manifest with
+// the lab's name, icons and the reports it opens, and the worker that keeps it offline.
+function writeSite(html, siteDir) {
+  mkdirSync(join(siteDir, 'icons'), { recursive: true });
+  writeFileSync(join(siteDir, 'index.html'), html);
+  const icons = [192, 512].map((size) => {
+    const name = `icons/orvenna-${size}.png`;
+    copyFileSync(join(artDir, name), join(siteDir, name));
+    return { src: name, sizes: `${size}x${size}`, type: 'image/png', purpose: 'any' };
+  });
+  const manifest = {
+    name: 'Orvenna -  Variant № 4',
+    short_name: 'Orvenna',
+    description: 'Лабораторная работа по теории вероятностей: лотерея из 100 билетов.',
+    lang: 'ru',
+    start_url: './index.html',
+    scope: './',
+    display: 'standalone',
+    background_color: '#efefef',
+    theme_color: '#000080',
+    icons,
+    // An installed app opens saved reports from the file manager, where the browser lets it.
+    file_handlers: [{
+      action: './index.html',
+      accept: { 'application/x-orvenna-report': ['.ORV', '.orv'] },
+    }],
+  };
+  writeFileSync(join(siteDir, 'manifest.webmanifest'), `${JSON.stringify(manifest, null, 2)}\n`);
+  const files = ['./', './index.html', './manifest.webmanifest', ...icons.map((icon) => `./${icon.src}`)];
+  const cacheName = `orvenna-${createHash('sha256').update(html).digest('hex').slice(0, 12)}`;
+  writeFileSync(join(siteDir, 'sw.js'), readFileSync(join(sourceDir, 'sw.js'), 'utf8')
+    .replace("'{{cacheName}}'", JSON.stringify(cacheName))
+    .replace('{{files}}', JSON.stringify(files)));
+}
+
+async function build(corePath, outPath, siteDir) {
+  writeFileSync(outPath, await page(corePath, ''));
+  if (siteDir) {
+    writeSite(await page(corePath, '<link rel="manifest" href="manifest.webmanifest">'), siteDir);
+  }
+}
+
+const [corePath, outPath, siteDir] = process.argv.slice(2);
+if (!corePath || !outPath) {
+  console.error('usage: node web/build.mjs CORE_SIMD128.wasm OUT.html [SITE_FOLDER]');
   process.exit(2);
 }
-await build(corePath, simd128Path, outPath);
+await build(corePath, outPath, siteDir);

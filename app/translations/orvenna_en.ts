@@ -774,6 +774,34 @@ It should say: the end of the report</translation>
         <source>Такие частоты встречаются в испытаниях этого зерна и случайно: вероятность около %1.</source>
         <translation>Such counts turn up in the seed&apos;s draws by chance too: the probability is about %1.</translation>
     </message>
+    <message>
+        <source>До этого прогона сделано больше %1 розыгрышей: ссылка откроет лабораторную с теми же M, N и a, но без прогона.
+
+%2</source>
+        <translation>More than %1 draws were made before this run: the link opens the lab with the same M, N and a, but without the run.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Ссылка скопирована. Она откроет лабораторную такой, как сейчас:
+
+%1</source>
+        <translation>The link is copied. It opens the lab as it is now:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Скопируйте ссылку: она откроет лабораторную такой, как сейчас:
+
+%1</source>
+        <translation>Copy the link: it opens the lab as it is now:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Копировать ссылку</source>
+        <translation>Copy link</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -804,6 +832,10 @@ It should say: the end of the report</translation>
     <message>
         <source>Экспорт в CSV</source>
         <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>Открыть отчёт</source>
+        <translation>Open report</translation>
     </message>
 </context>
 <context>

@@ -67,7 +67,7 @@ export class OrvennaCore {
   async warmUp(separator) {
     const spare = new OrvennaCore(this.module, await OrvennaCore.instantiate(this.module));
     // The window's M at its largest N, so the draws' loop runs long enough to be recompiled.
-    const { start, limits, rejectText } = spare.open(0, 0, 0, separator);
+    const { start, limits, rejectText } = spare.open('', 0, separator).setup;
     let last = null;
     for (let round = 0; round < WARM_UP_ROUNDS; ++round) {
       last = spare.pressRun({ m: start.mCount, n: limits.testCount[1], rejectText, autoCheck: true }, 0);
@@ -161,18 +161,20 @@ export class OrvennaCore {
     return this.call('orv_simd_path');
   }
 
-  // What the page's address asks for (?seed=&m=&n=&name=, as a teacher's link gives it): the
-  // "seed", the clock's seconds where none is asked, and the "mCount", "testCount" and "name"
-  // asked for, or null.
-  address(query, nowMilliseconds) {
-    return this.call('orv_address', [query], Math.floor(nowMilliseconds / 1000) >>> 0);
+  // The page's creation as its address asks (?seed=&m=&n=&a=&mode=&auto=&draws=&run=&check=
+  // &name=): the one seeding (the clock's seconds where no seed is asked), and the decimal
+  // separator of every text. Gives the "setup" (the limits of M, N and the seed, the grids'
+  // headings, the default text of a and the colours the lab draws in), what the "address" sets
+  // in the controls, and the "press" of the run it asks for, or null.
+  open(query, nowMilliseconds, separator) {
+    return this.call('orv_open', [separator, query], Math.floor(nowMilliseconds / 1000) >>> 0);
   }
 
-  // The page's creation: the one seeding, M and N, and the decimal separator of every text.
-  // Gives what the page sets up before the first run: the limits of M, N and the seed, the
-  // grids' headings, the default text of a and the colours the lab draws in.
-  open(seed, m, n, separator) {
-    return this.call('orv_open', [separator], seed >>> 0, m, n);
+  // The link to what the page shows (`page` is its address without the query) and the message
+  // that hands it over, as copied or not.
+  link(page, { m, n, rejectText, autoCheck, mode, language, name }, copied) {
+    return this.call('orv_link', [page, rejectText, language, name ?? ''], m, n,
+      autoCheck ? 1 : 0, mode, copied ? 1 : 0);
   }
 
   get expDone() {

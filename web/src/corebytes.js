@@ -1,18 +1,7 @@
-// The core's WebAssembly as the page carries it: built twice, once with SIMD128, which makes the
-// draws four at a time, and once without, for a browser that lacks it. Both give the same bits;
-// ?simd=scalar takes the scalar build anywhere, to compare the two.
-
-// The smallest module with a SIMD128 instruction (i8x16.splat, i8x16.popcnt): it validates
-// only where the browser has SIMD128.
-const SIMD128_PROBE = new Uint8Array([
-  0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0, 253, 15,
-  253, 98, 11,
-]);
-
-export function simd128Chosen(search, webAssembly = WebAssembly) {
-  return new URLSearchParams(search).get('simd') !== 'scalar'
-    && webAssembly.validate(SIMD128_PROBE);
-}
+// The core's WebAssembly as the page carries it: the one build, with SIMD128 (every current
+// browser runs it), compressed with gzip and written in base64, and unpacked by the browser's
+// own DecompressionStream. A browser without either gets the page's message that it cannot run
+// the lab, with the reason.
 
 function base64Bytes(base64) {
   if (Uint8Array.fromBase64) {
@@ -26,8 +15,11 @@ function base64Bytes(base64) {
   return bytes;
 }
 
-// Both builds travel as base64 in the page; only the one taken is decoded.
-export function coreBytes(document, search) {
-  const id = simd128Chosen(search) ? 'orvenna-core-simd128' : 'orvenna-core';
-  return base64Bytes(document.getElementById(id).textContent.trim());
+export async function coreBytes(document, global = globalThis) {
+  if (typeof global.DecompressionStream !== 'function') {
+    throw new Error('DecompressionStream is not supported');
+  }
+  const packed = base64Bytes(document.getElementById('orvenna-core').textContent.trim());
+  const unpacked = new Blob([packed]).stream().pipeThrough(new global.DecompressionStream('gzip'));
+  return new Uint8Array(await new Response(unpacked).arrayBuffer());
 }

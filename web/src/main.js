@@ -9,8 +9,11 @@ import { coreBytes } from './corebytes.js';
 import { MessageBox } from './controls/dialogs.js';
 import { readChosenFile } from './controls/chosenfile.js';
 import { REPORT_FILE_NAME, saveReport } from './controls/download.js';
+import { copyExperimentLink } from './views/experimentlink.js';
 import { LabViews } from './views/labviews.js';
 import { fitInWindowLayout, prepareMeasure } from './controls/fit.js';
+import { showSideScroll } from './controls/sidescroll.js';
+import { DashCaption } from './controls/dashcaption.js';
 import { chosenLanguage, PageLanguage } from './language.js';
 import { shown, useLanguage } from './texts.js';
 
@@ -29,6 +32,7 @@ class MainForm {
     this.controls = new Controls(document);
     this.chart = new Chart(document.getElementById('chartGraphs'));
     this.messages = new MessageBox(document.getElementById('messageBox'));
+    this.testCountCaption = new DashCaption(document.getElementById('labExpCount'), language);
     this.separator = localeDecimalSeparator();
     this.running = null;
     // The core's texts on show, kept to be shown again in another language.
@@ -59,27 +63,34 @@ class MainForm {
 
   // The narrow screen's layout fits no text; the window's fits them all again on its return.
   useLayout(narrow) {
+    // The caption's whole text is back before the window's layout measures it.
+    this.testCountCaption.useLayout(narrow);
     fitInWindowLayout(!narrow);
     if (!narrow && this.core) {
       this.controls.fitEverything();
     }
   }
 
-  FormCreate({ seed, mCount, testCount, name }) {
-    // The variant a teacher's link hands out is set in the controls, nothing run; the report
-    // is offered under the student's name.
-    if (mCount !== null || testCount !== null) {
-      this.controls.showTestParameters(mCount ?? this.controls.mCount, testCount ?? this.controls.readTestCount());
+  // The page as its address opened it: a teacher's link sets the variant in the controls,
+  // nothing run, and offers the report under the student's name; a link to an experiment also
+  // sets a, the chart's mode and auto-check, and shows the run it names.
+  FormCreate({ setup, address, press, copyLink }) {
+    if (address.mCount !== null || address.testCount !== null) {
+      this.controls.showTestParameters(address.mCount ?? this.controls.mCount,
+        address.testCount ?? this.controls.readTestCount());
     }
-    this.reportName = name === null ? REPORT_FILE_NAME : `${name}.ORV`;
-    const setup = this.core.open(seed, this.controls.mCount, this.controls.readTestCount(),
-      this.separator);
+    this.reportName = address.name === null ? REPORT_FILE_NAME : `${address.name}.ORV`;
+    this.name = address.name;
+    if (address.autoCheck !== null) {
+      this.controls.autoCheck = address.autoCheck;
+    }
     this.views = new LabViews(document, this.core, {
       requestOf: (runs) => this.repeatRequest(runs),
       showMessage: (text) => this.messages.show(text),
       takeRepeat: (request, lastStart) => this.takeRepeat(request, lastStart),
       reportSize: () => this.reportSize,
       openReport: (name, bytes) => this.handle(() => this.openReportFile(new File([bytes], name)))(),
+      copyLink: { caption: copyLink, copy: () => this.handle(this.copyLink)() },
     });
     // The colours the lab draws in: the style's rules read them, and the chart's lines.
     for (const [name, colour] of Object.entries(setup.colours)) {
@@ -90,8 +101,29 @@ class MainForm {
     this.controls.setLimits(setup.limits);
     this.controls.writeHeadings(setup.headings);
     // The layout's default a, with the separator the check itself reads numbers with.
-    this.controls.rejectText = setup.rejectText;
+    this.controls.rejectText = address.rejectText ?? setup.rejectText;
+    if (address.mode === 1) {
+      this.controls.rbtnFuncDistr.checked = true;
+      this.rbtnFuncDistrClick();
+    }
+    if (press) {
+      return this.handle(() => this.showRunAndCheck(press.run, press.check, press.chart))();
+    }
     this.DrawGraphs(0);
+    return null;
+  }
+
+  // What the page shows beside its session, for the link to it.
+  async copyLink() {
+    await copyExperimentLink(window, this.core, {
+      m: this.controls.mCount,
+      n: this.controls.readTestCount(),
+      rejectText: this.controls.rejectText,
+      autoCheck: this.controls.autoCheck,
+      mode: this.chosenMode,
+      language: document.documentElement.lang,
+      name: this.name,
+    }, this.messages);
   }
 
   // One handler at a time: a handler waiting on a message box keeps the others out, as the
@@ -344,6 +376,15 @@ class MainForm {
         open(files);
       }
     });
+    // A phone has neither Ctrl+O nor a file to drop: a button of its layout chooses instead.
+    document.getElementById('btnOpenReport').addEventListener('click', () => chooser.click());
+    // The installed app is one of the programs the file manager opens reports with.
+    document.defaultView.launchQueue?.setConsumer(async ({ files: handles = [] }) => {
+      const files = await Promise.all(handles.map((handle) => handle.getFile()));
+      if (files.length > 0) {
+        open(files);
+      }
+    });
   }
 
   // The language buttons: the page's texts change at once, its experiment stays, and the
@@ -405,7 +446,7 @@ const LARGEST_SCALE = 2.5;
 // itself chooses the narrow screen's layout, in which nothing is scaled, and `onLayout` hears
 // of each change between the two. The first fit reads no layout: the page is not laid out yet
 // and has no scroll bar; later ones take the width beside a scroll bar the second window brings.
-function fitToScreen(window, main, onLayout) {
+function fitToScreen(window, onLayout) {
   const root = window.document.documentElement;
   let narrow = null;
   const fit = (width) => {
@@ -416,8 +457,8 @@ function fitToScreen(window, main, onLayout) {
     }
     const scale = Math.max(1, Math.min(LARGEST_SCALE, width / WINDOW_WIDTH, window.innerHeight / WINDOW_HEIGHT));
     const wanted = String(scale);
-    if (main.style.getPropertyValue('--scale') !== wanted) {
-      main.style.setProperty('--scale', wanted);
+    if (root.style.getPropertyValue('--scale') !== wanted) {
+      root.style.setProperty('--scale', wanted);
     }
   };
   window.addEventListener('resize', () => fit(root.clientWidth));
@@ -432,7 +473,7 @@ function builtInTranslations(document) {
 async function start(window) {
   const { document } = window;
   // Where the browser compiles the core in the background, the controls are set up meanwhile.
-  const loading = OrvennaCore.load(coreBytes(document, window.location.search));
+  const loading = coreBytes(document).then((bytes) => OrvennaCore.load(bytes));
   const language = new PageLanguage(document, builtInTranslations(document));
   useLanguage(language);
   const form = new MainForm(document, language);
@@ -441,7 +482,7 @@ async function start(window) {
   // After the controls are made: their fitting lays the page out once, and the screen's size
   // is then read from that layout rather than forcing one of the page half made.
   const main = document.getElementById('MainForm');
-  fitToScreen(window, main, (narrow) => form.useLayout(narrow));
+  fitToScreen(window, (narrow) => form.useLayout(narrow));
   try {
     form.core = await loading;
   } catch (error) {
@@ -449,9 +490,11 @@ async function start(window) {
     await form.messages.show(`${language.translate(NO_CORE, 'Page')} ${error?.message ?? error}`);
     return;
   }
-  // ?seed=S replays the run of orvenna-report --seed S; a teacher's link sets M and N too.
-  form.FormCreate(form.core.address(window.location.search, Date.now()));
+  // ?seed=S replays the run of orvenna-report --seed S; a teacher's link sets M and N too, and
+  // a link to an experiment shows its run.
+  const shownRun = form.FormCreate(form.core.open(window.location.search, Date.now(), form.separator));
   form.connect(document);
+  showSideScroll(window);
   main.setAttribute('aria-busy', 'false');
   // The measuring canvas is made right after, not before the page takes input, and the core's
   // code is readied for the first run.
@@ -459,10 +502,21 @@ async function start(window) {
   const warmedUp = new Promise((resolve) => {
     window.setTimeout(() => resolve(form.core.warmUp(form.separator)), 0);
   }).then((spareRun) => form.readyViewsForRun(spareRun));
-  // For tests and the benchmark: the page's window, the moment it took input, and the end of
-  // the warm-up.
-  window.orvenna = { form, readyAt: window.performance.now(), warmedUp };
+  // For tests and the benchmark: the page's window, the moment it took input, the end of the
+  // warm-up, and the run a link showed (or null).
+  window.orvenna = { form, readyAt: window.performance.now(), warmedUp, opened: shownRun };
   document.documentElement.dataset.ready = 'true';
+  keepForOffline(window);
+}
+
+// Served as an app (its manifest beside it, from a web server the browser trusts), the page has
+// its worker keep it for use without the network; the single file from a disk needs none.
+function keepForOffline(window) {
+  const { document, navigator } = window;
+  if (document.querySelector('link[rel="manifest"]') && window.isSecureContext && navigator.serviceWorker) {
+    // Without the worker the page works as before, only not offline: nothing to tell the user.
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
 }
 
 start(window);

@@ -292,3 +292,40 @@ for (const { lang, locale, separator } of LANGUAGES) {
     });
   });
 }
+
+// A phone has no Ctrl+O, no file to drop and no double click: the narrow layout's own button
+// opens a report, and a tap opens a row of the class. The window's layout shows no such button.
+describe('the class on a phone', () => {
+  const browser = chromiumForGroup({ locale: 'ru-RU', viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+  const { files } = makeClass(',');
+
+  test('"Открыть отчёт" chooses a report; a tap on a row opens it', async () => {
+    const { page, errors } = await openLab(browser.context, 9);
+    const chosen = page.waitForEvent('filechooser');
+    await page.tap('#btnOpenReport');
+    await (await chosen).setFiles(files[1].path);
+    await page.waitForFunction(() => document.getElementById('edMCount').value === '9');
+    await page.setInputFiles('#fileOpenReport', files.map((file) => file.path));
+    await classShown(page, files.length);
+    const line = page.locator('#tblClass tbody tr', { has: page.locator('td:text-is("dan.ORV")') });
+    await line.tap();
+    await page.waitForFunction(() => document.getElementById('edMCount').value === '12');
+    await settled(page);
+    assert.equal(await page.inputValue('#spedTestCount'), '50');
+    // An edited report opens with its message, as from the window's table.
+    const vera = page.locator('#tblClass tbody tr', { has: page.locator('td:text-is("vera.ORV")') });
+    await vera.tap();
+    await page.locator('#messageBox').waitFor({ state: 'visible' });
+    assert.equal(await page.inputValue('#edMCount'), '5');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('the window\'s layout has no such button', async () => {
+    const { page } = await openLab(browser.context, 9);
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await page.waitForFunction(() => getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() === 'window');
+    assert.equal(await page.isVisible('#btnOpenReport'), false);
+    await page.close();
+  });
+});

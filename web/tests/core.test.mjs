@@ -10,7 +10,7 @@ import { test } from 'node:test';
 import { OrvennaCore } from '../src/core.js';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const CORE = resolve(process.env.ORVENNA_CORE ?? join(here, '..', '..', 'build', 'wasm', 'web', 'bridge', 'orvenna-core.wasm'));
+const CORE = resolve(process.env.ORVENNA_CORE ?? join(here, '..', '..', 'build', 'wasm-simd128', 'web', 'bridge', 'orvenna-core.wasm'));
 const FIXTURE = join(here, '..', '..', 'tests', 'report', 'fixtures', 'seeded_json.txt');
 
 // Each case: "== NAME M N SEED CHECK SEPARATOR ALPHA", then its JSON.
@@ -30,7 +30,7 @@ test('the core in WebAssembly gives the seeded JSON of x86-64 byte for byte', as
   const cases = seededCases();
   assert.equal(cases.length, 13);
   for (const c of cases) {
-    core.open(c.seed, c.m, c.n, c.separator);
+    core.open(`?seed=${c.seed}&m=${c.m}&n=${c.n}`, 0, c.separator);
     core.pressRun({ m: c.m, n: c.n, rejectText: c.alpha, autoCheck: c.check }, -1);
     assert.equal(new TextDecoder().decode(core.resultBytes(c.alpha)), c.json, c.name);
   }

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { pageAddress } from './browser.mjs';
 import { chromiumForGroup, clickAndSettle, moveM, openLab, typeInto } from './lab.mjs';
-import { drawnScale, narrowProblems, overflowingTexts, PLACES, waitForScale, windowPlaces } from './layoutchecks.mjs';
+import { drawnScale, narrowScreenProblems, overflowingTexts, PLACES, textsSmallerThan, waitForScale, windowPlaces } from './layoutchecks.mjs';
 
 // Each language with a locale of its own separator; English captions are the longer ones.
 for (const [locale, lang] of [['ru-RU', 'ru'], ['en-US', 'en']]) {
@@ -39,11 +39,15 @@ for (const [locale, lang] of [['ru-RU', 'ru'], ['en-US', 'en']]) {
   });
 }
 
-// The window is drawn as large as the screen allows, up to 2.5 times, and centred; where it
-// would have to be drawn smaller than its own pixels, the narrow screen's layout takes over.
+// The window is drawn as large as the screen allows, up to 2.5 times, and centred; where its
+// smallest text, 11 pixels, would be drawn under 12 (a scale under 12/11), the narrow screen's
+// layout takes over.
 const SIZES = [
-  { width: 792, height: 546, scale: 1 },
+  { width: 864, height: 596, scale: 864 / 792 },
   { width: 1000, height: 700, scale: 1000 / 792 },
+  { width: 792, height: 546, scale: null },
+  { width: 863, height: 900, scale: null },
+  { width: 1000, height: 595, scale: null },
   { width: 1600, height: 700, scale: 700 / 546 },
   { width: 3840, height: 2160, scale: 2.5 },
   { width: 791, height: 900, scale: null },
@@ -63,7 +67,7 @@ describe('the screen\'s size', () => {
       const layout = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--layout').trim());
       assert.equal(layout, scale === null ? 'narrow' : 'window', `${width} x ${height}`);
       if (scale === null) {
-        assert.deepEqual(await page.evaluate(narrowProblems), [], `${width} x ${height}`);
+        assert.deepEqual(await narrowScreenProblems(page), [], `${width} x ${height}`);
         continue;
       }
       await waitForScale(page, scale);
@@ -74,6 +78,7 @@ describe('the screen\'s size', () => {
       const drawn = await drawnScale(page);
       assert.ok(Math.abs(drawn - scale) < 1e-4, `${width} x ${height}: drawn at ${drawn}, not ${scale}`);
       assert.deepEqual(await windowPlaces(page), PLACES, `${width} x ${height}`);
+      assert.deepEqual(await page.evaluate(textsSmallerThan, 12), [], `${width} x ${height}`);
     }
     assert.deepEqual(errors, []);
     await page.close();
@@ -142,10 +147,10 @@ describe('the screen\'s size', () => {
     await clickAndSettle(page, 'spbtnExpRun');
     await page.setViewportSize({ width: 390, height: 700 });
     await page.waitForFunction(() => getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() === 'narrow');
-    assert.deepEqual(await page.evaluate(narrowProblems), []);
+    assert.deepEqual(await narrowScreenProblems(page), []);
     await clickAndSettle(page, 'spbtnExpRun');
     await clickAndSettle(page, 'rbtnFuncDistr');
-    assert.deepEqual(await page.evaluate(narrowProblems), []);
+    assert.deepEqual(await narrowScreenProblems(page), []);
     await page.setViewportSize({ width: 1000, height: 700 });
     await page.waitForFunction(() => getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() === 'window');
     await waitForScale(page, 1000 / 792);

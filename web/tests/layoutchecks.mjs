@@ -134,20 +134,13 @@ export async function windowPlaces(page) {
   return places;
 }
 
-// On a narrow screen: the page no wider than the screen, no text on show under 14 pixels (a
-// chart's drawn as large as it is on the screen), no control under 44 x 44, and no two parts of
-// a group over each other but the track bar's ticks.
-export function narrowProblems() {
-  // Runs in the page: its constants are its own. A radio button or check box takes a tap on
-  // its caption too.
-  const TAPPED = 'button, input:not([type="file"]), select, textarea';
-  const SMALLEST_TEXT = 14; // CSS px
-  const SMALLEST_TARGET = 44; // CSS px
+// Texts drawn smaller than `smallest` CSS pixels as they reach the screen: a font's size times
+// the scale the window is drawn at, the zoom of the second window or the message box, or an
+// SVG drawing's own scale. Runs in the page.
+export function textsSmallerThan(smallest) {
   const problems = [];
-  const page = document.scrollingElement;
-  if (page.scrollWidth > window.innerWidth) {
-    problems.push(`the page scrolls sideways: ${page.scrollWidth} > ${window.innerWidth}`);
-  }
+  const main = document.getElementById('MainForm');
+  const mainScale = main.getBoundingClientRect().width / main.offsetWidth;
   const texts = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   for (let node = texts.nextNode(); node !== null; node = texts.nextNode()) {
     const range = document.createRange();
@@ -159,10 +152,33 @@ export function narrowProblems() {
     let size = Number.parseFloat(getComputedStyle(element).fontSize);
     if (element instanceof SVGElement) {
       size *= element.getScreenCTM().a;
+    } else {
+      size *= (element.currentCSSZoom ?? 1) * (main.contains(element) ? mainScale : 1);
     }
-    if (size < SMALLEST_TEXT - 0.01) {
+    if (size < smallest - 0.01) {
       problems.push(`"${node.data.trim()}" is drawn at ${size.toFixed(2)}px`);
     }
+  }
+  return problems;
+}
+
+// What is wrong with the narrow screen's layout: text under 14 pixels, targets under 44, the page
+// scrolling sideways, parts over each other.
+export async function narrowScreenProblems(page) {
+  return [...await page.evaluate(textsSmallerThan, 14), ...await page.evaluate(narrowProblems)];
+}
+
+// On a narrow screen: the page no wider than the screen, no control under 44 x 44, and no two
+// parts of a group over each other but the track bar's ticks.
+export function narrowProblems() {
+  // Runs in the page: its constants are its own. A radio button or check box takes a tap on
+  // its caption too.
+  const TAPPED = 'button, input:not([type="file"]), select, textarea';
+  const SMALLEST_TARGET = 44; // CSS px
+  const problems = [];
+  const page = document.scrollingElement;
+  if (page.scrollWidth > window.innerWidth) {
+    problems.push(`the page scrolls sideways: ${page.scrollWidth} > ${window.innerWidth}`);
   }
   for (const control of document.querySelectorAll(TAPPED)) {
     if (control.getClientRects().length === 0) {

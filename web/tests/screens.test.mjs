@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { chromiumForGroup, moveM, openLab, save, settled, TAB_ORDER, tabOrder, typeInto } from './lab.mjs';
-import { narrowProblems, overflowingTexts, PLACES, windowPlaces } from './layoutchecks.mjs';
+import { narrowScreenProblems, overflowingTexts, PLACES, textsSmallerThan, windowPlaces } from './layoutchecks.mjs';
 import { referenceReport } from './reference.mjs';
 import { SCREENS, screenOptions } from './screens.mjs';
 
@@ -16,9 +16,13 @@ const NARROW_ORDER = [
 ];
 const VIEW_TABS = ['tabDetails', 'tabRepeat', 'tabConvergence', 'tabReplay', 'tabHelp'];
 
+// The window's layout takes the screen only where its smallest text, 11 pixels, is drawn at
+// 12 or more: at a scale of 12/11 or more.
 function isNarrow({ width, height }) {
-  return width < 792 || height < 546;
+  return width < 864 || height < 596;
 }
+
+const SMALLEST_TEXT = 12; // CSS px, on every screen
 
 async function tapAndSettle(page, id) {
   await page.tap(`#${id}`);
@@ -29,8 +33,9 @@ async function tapAndSettle(page, id) {
 // places elsewhere; texts cut or running over on both.
 async function layoutProblems(page, screen) {
   const problems = await page.evaluate(overflowingTexts);
+  problems.push(...await page.evaluate(textsSmallerThan, SMALLEST_TEXT));
   if (isNarrow(screen)) {
-    problems.push(...await page.evaluate(narrowProblems));
+    problems.push(...await narrowScreenProblems(page));
   } else {
     assert.deepEqual(await windowPlaces(page), PLACES);
   }
@@ -65,12 +70,32 @@ for (const [name, screen] of Object.entries(SCREENS)) {
         assert.deepEqual(await layoutProblems(page, screen), []);
         await tapAndSettle(page, 'rbtnFuncDistr');
         assert.deepEqual(await layoutProblems(page, screen), []);
+        if (isNarrow(screen)) {
+          // N's caption keeps to one line, its dashes still pointing at the field.
+          const caption = await page.evaluate(() => {
+            const label = document.getElementById('labExpCount');
+            const range = document.createRange();
+            range.selectNodeContents(label);
+            return { lines: range.getClientRects().length, text: label.textContent };
+          });
+          assert.equal(caption.lines, 1, caption.text);
+          assert.match(caption.text, /-+>$/);
+        }
         await page.tap('#btnLabViews');
         for (const tab of VIEW_TABS) {
           await page.tap(`#${tab}`);
           assert.equal(await page.getAttribute(`#${tab}`, 'aria-selected'), 'true');
+          assert.deepEqual(await page.evaluate(textsSmallerThan, SMALLEST_TEXT), [], tab);
+          // A chart of the second window fills its frame, at the window's scale.
+          const frames = await page.evaluate(() => [...document.querySelectorAll('#LabViews .density')]
+            .filter((frame) => frame.getClientRects().length > 0)
+            .map((frame) => frame.querySelector('svg').getBoundingClientRect().width / frame.getBoundingClientRect().width));
+          assert.ok(frames.every((filled) => filled > 0.97), `${tab}: ${frames}`);
           if (isNarrow(screen)) {
-            assert.deepEqual(await page.evaluate(narrowProblems), [], tab);
+            assert.deepEqual(await narrowScreenProblems(page), [], tab);
+            // The tabs stand in one row, scrolled sideways where they do not fit.
+            const tops = await page.evaluate(() => [...document.querySelectorAll('.views-tabs button')].map((tab) => tab.getBoundingClientRect().top));
+            assert.equal(new Set(tops).size, 1, `the tabs' tops ${tops}`);
           }
         }
         await page.tap('#LabViews-close');

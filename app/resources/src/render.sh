@@ -3,7 +3,8 @@
 #   src/logo.svg, src/about.svg  -> logo.png, about.png (80 x 80, drawn through a JPEG at
 #                                   quality 92, as the pictures were always shown) and their
 #                                   160 x 160 @2x copies for high-DPI screens
-#   orvenna.svg                  -> icons/orvenna-{32,48,64,128,256}.png
+#   orvenna.svg                  -> icons/orvenna-{32,48,64,128,192,256,512}.png (192 and
+#                                   512 for the page installed as an app)
 #   src/orvenna-24.svg           -> icons/orvenna-{22,24}.png
 #   src/orvenna-16.svg           -> icons/orvenna-16.png
 #   glyph_*.svg                  -> glyph_*.png (65 x 65) and glyph_*@2x.png (130 x 130)
@@ -56,7 +57,7 @@ for name in logo about; do
 done
 
 mkdir -p "$res_dir/icons"
-for size in 16 22 24 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 192 256 512; do
     case $size in
     16) svg=$src_dir/orvenna-16.svg ;;
     22 | 24) svg=$src_dir/orvenna-24.svg ;;

@@ -120,6 +120,10 @@ export class Controls {
     return this.chbAutoCheckD.checked;
   }
 
+  set autoCheck(on) {
+    this.chbAutoCheckD.checked = on;
+  }
+
   get polygonsChosen() {
     return this.rbtnPolyDistr.checked;
   }

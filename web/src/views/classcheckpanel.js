@@ -184,7 +184,22 @@ export class ClassCheckPanel {
       if (row.bytes) {
         line.tabIndex = 0;
         const open = () => this.host.openReport(row.file, row.bytes);
-        line.addEventListener('dblclick', open);
+        // A mouse opens a row with a double click, as the window's table does; a finger or a
+        // pen, which has no double click to spare, with one tap (and a double tap opens once).
+        let pointer = 'mouse';
+        line.addEventListener('pointerdown', (event) => {
+          pointer = event.pointerType;
+        });
+        line.addEventListener('click', () => {
+          if (pointer === 'touch' || pointer === 'pen') {
+            open();
+          }
+        });
+        line.addEventListener('dblclick', () => {
+          if (pointer === 'mouse') {
+            open();
+          }
+        });
         line.addEventListener('keydown', (event) => {
           if (event.key === 'Enter') {
             event.preventDefault();

@@ -58,6 +58,9 @@ export class LabViews {
       help: detailsView.help.title,
     };
     byId('LabViews-close').addEventListener('click', () => this.close());
+    this.copyLink = byId('btnCopyLink');
+    this.copyLinkCaption = host.copyLink.caption;
+    this.copyLink.addEventListener('click', () => host.copyLink.copy());
     // The arrows move between the tabs, Home and End to the first and the last, as a tab bar's
     // keys do.
     this.dialog.querySelector('[role="tablist"]').addEventListener('keydown', (event) => {
@@ -115,6 +118,9 @@ export class LabViews {
       this.panels[tabName].hidden = !selected;
     }
     this.refresh();
+    if (this.dialog.open) {
+      bringIntoRow(this.tabs[name]);
+    }
   }
 
   // After a run, a check or a change of language: the views show the session as it is now.
@@ -129,6 +135,7 @@ export class LabViews {
       tab.textContent = shown(this.titles[name]);
     }
     this.title.textContent = shown(this.titles[this.current]);
+    this.copyLink.textContent = shown(this.copyLinkCaption);
     this.views[this.current].refresh();
   }
 
@@ -141,5 +148,18 @@ export class LabViews {
   // A run pressed while the experiment is being repeated ends the repeat.
   cancelRepeat() {
     this.repeat.cancel();
+  }
+}
+
+// On a phone the tabs are one row scrolled sideways: a tab chosen beyond its ends, by the arrow
+// keys or from a menu of the page, is brought into it.
+function bringIntoRow(tab) {
+  const row = tab.parentElement;
+  const tabBox = tab.getBoundingClientRect();
+  const rowBox = row.getBoundingClientRect();
+  if (tabBox.left < rowBox.left) {
+    row.scrollLeft -= rowBox.left - tabBox.left;
+  } else if (tabBox.right > rowBox.right) {
+    row.scrollLeft += tabBox.right - rowBox.right;
   }
 }

@@ -14,7 +14,7 @@ export class RepeatJob {
     this.core = core;
     this.clock = clock;
     this.runsPerCall = 1;
-    core.open(0, request.m, request.n, request.separator);
+    core.open(`?m=${request.m}&n=${request.n}`, 0, request.separator);
     if (!core.repeatBegin(request)) {
       throw new Error('the repeat was given no generator to go on from');
     }
