@@ -32,7 +32,10 @@ class MainForm {
     this.controls = new Controls(document);
     this.chart = new Chart(document.getElementById('chartGraphs'));
     this.messages = new MessageBox(document.getElementById('messageBox'));
-    this.testCountCaption = new DashCaption(document.getElementById('labExpCount'), language);
+    this.dashCaptions = [
+      new DashCaption(document.getElementById('labExpCount'), language, document.getElementById('gbParametrs')),
+      new DashCaption(document.getElementById('Label5'), language),
+    ];
     this.separator = localeDecimalSeparator();
     this.running = null;
     // The core's texts on show, kept to be shown again in another language.
@@ -63,8 +66,8 @@ class MainForm {
 
   // The narrow screen's layout fits no text; the window's fits them all again on its return.
   useLayout(narrow) {
-    // The caption's whole text is back before the window's layout measures it.
-    this.testCountCaption.useLayout(narrow);
+    // The captions' whole texts are back before the window's layout measures them.
+    this.dashCaptions.forEach((caption) => caption.useLayout(narrow));
     fitInWindowLayout(!narrow);
     if (!narrow && this.core) {
       this.controls.fitEverything();

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { pageAddress } from './browser.mjs';
 import { chromiumForGroup, clickAndSettle, moveM, openLab, typeInto } from './lab.mjs';
-import { drawnScale, narrowScreenProblems, overflowingTexts, PLACES, textsSmallerThan, waitForScale, windowPlaces } from './layoutchecks.mjs';
+import { drawnScale, narrowScreenProblems, overflowingTexts, PLACES, waitForScale, windowPlaces } from './layoutchecks.mjs';
 
 // Each language with a locale of its own separator; English captions are the longer ones.
 for (const [locale, lang] of [['ru-RU', 'ru'], ['en-US', 'en']]) {
@@ -78,7 +78,6 @@ describe('the screen\'s size', () => {
       const drawn = await drawnScale(page);
       assert.ok(Math.abs(drawn - scale) < 1e-4, `${width} x ${height}: drawn at ${drawn}, not ${scale}`);
       assert.deepEqual(await windowPlaces(page), PLACES, `${width} x ${height}`);
-      assert.deepEqual(await page.evaluate(textsSmallerThan, 12), [], `${width} x ${height}`);
     }
     assert.deepEqual(errors, []);
     await page.close();

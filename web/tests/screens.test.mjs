@@ -71,15 +71,26 @@ for (const [name, screen] of Object.entries(SCREENS)) {
         await tapAndSettle(page, 'rbtnFuncDistr');
         assert.deepEqual(await layoutProblems(page, screen), []);
         if (isNarrow(screen)) {
-          // N's caption keeps to one line, its dashes still pointing at the field.
-          const caption = await page.evaluate(() => {
-            const label = document.getElementById('labExpCount');
-            const range = document.createRange();
-            range.selectNodeContents(label);
-            return { lines: range.getClientRects().length, text: label.textContent };
-          });
-          assert.equal(caption.lines, 1, caption.text);
-          assert.match(caption.text, /-+>$/);
+          // N's caption keeps to one line, and no run of dashes wraps onto a line of its own:
+          // each still points from its words at the box.
+          const captions = await page.evaluate(() => ['labExpCount', 'Label5'].map((id) => {
+            const text = document.getElementById(id).firstChild;
+            const lineOf = (from, to) => {
+              const range = document.createRange();
+              range.setStart(text, from);
+              range.setEnd(text, to);
+              return range.getClientRects()[0].top;
+            };
+            const run = text.data.search(/-+>$/);
+            const whole = document.createRange();
+            whole.selectNodeContents(text);
+            return { id, text: text.data, lines: whole.getClientRects().length, wordsTop: lineOf(run - 2, run - 1), runTop: lineOf(run, text.data.length) };
+          }));
+          for (const caption of captions) {
+            assert.match(caption.text, /[^-]+ -+>$/, caption.id);
+            assert.equal(caption.runTop, caption.wordsTop, `${caption.id}: ${caption.text}`);
+          }
+          assert.equal(captions[0].lines, 1, captions[0].text);
         }
         await page.tap('#btnLabViews');
         for (const tab of VIEW_TABS) {
