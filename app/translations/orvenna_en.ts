@@ -774,6 +774,90 @@ It should say: the end of the report</translation>
         <source>Такие частоты встречаются в испытаниях этого зерна и случайно: вероятность около %1.</source>
         <translation>Such counts turn up in the seed&apos;s draws by chance too: the probability is about %1.</translation>
     </message>
+    <message>
+        <source>Отпечаток</source>
+        <translation>Fingerprint</translation>
+    </message>
+    <message>
+        <source>%3.%2.%1</source>
+        <translation>%1-%2-%3</translation>
+    </message>
+    <message>
+        <source>неизвестно: результаты взяты из отчёта</source>
+        <translation>unknown: the results come from a report</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Зерно генератора</source>
+        <translation>Generator seed</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Проверка по критерию Хи-квадрат гипотезы о гипергеом-м распред.</source>
+        <translation>Chi-square test of the hypothesis of a hypergeometric distribution</translation>
+    </message>
+    <message>
+        <source>Гипотеза после этих экспериментов не проверялась.</source>
+        <translation>The hypothesis was not checked after these experiments.</translation>
+    </message>
+    <message>
+        <source>a, с которым проведена проверка</source>
+        <translation>a the check used</translation>
+    </message>
+    <message>
+        <source>Индикатор соответствия гипотезе H0</source>
+        <translation>Agreement with the hypothesis H0</translation>
+    </message>
+    <message>
+        <source>Классов с E(i) &lt; 5 нет.</source>
+        <translation>No class has E(i) &lt; 5.</translation>
+    </message>
+    <message>
+        <source>Классы с E(i) &lt; 5: y = %1.</source>
+        <translation>Classes with E(i) &lt; 5: y = %1.</translation>
+    </message>
+    <message>
+        <source>Отпечаток отчёта (SHA-256)</source>
+        <translation>Report fingerprint (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Первые %1 шестнадцатеричных цифр SHA-256 файла отчёта, который сохраняет этот опыт; тот же отпечаток стоит у файла в таблице проверки отчётов.</source>
+        <translation>The first %1 hexadecimal digits of the SHA-256 of the report file this run saves; the table of the class&apos;s check shows the same fingerprint beside the file.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по теории вероятностей</source>
+        <translation>Lab Work in Probability Theory</translation>
+    </message>
+    <message>
+        <source>Листа работы ещё нет: сначала проведите эксперименты (F5).</source>
+        <translation>No lab sheet yet: run the experiments first (F5).</translation>
+    </message>
+    <message>
+        <source>Лист работы</source>
+        <translation>Lab Sheet</translation>
+    </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>В лотерее среди 100 билетов M выигрышных.
+Игрок покупает 5 билетов. Случайная величина y - 
+число выигрышных билетов среди купленных.</source>
+        <translation>A lottery has 100 tickets, M of them winning.
+A player buys 5 tickets. The random variable y is
+the number of winning tickets among those bought.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

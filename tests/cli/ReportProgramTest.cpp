@@ -818,14 +818,14 @@ TEST(ReportProgramTest, TheClassTablesAgreeWithTheLines) {
 
     const std::vector<std::string> rows = Split(tsv.out, '\n');
     ASSERT_EQ(rows.size(), said.size() + 2);
-    EXPECT_EQ(rows.front(), "file\tverdict\tline\tM\tN\ta\tR0\tP0\tdecision\tremarks");
+    EXPECT_EQ(rows.front(), "file\tverdict\tline\tM\tN\ta\tR0\tP0\tdecision\tremarks\tfingerprint");
     const auto parsed = fuzzing::ParseJson(json.out);
     ASSERT_TRUE(parsed.has_value()) << json.out;
     const auto& reports = (*parsed)["reports"].AsArray();
     ASSERT_EQ(reports.size(), said.size());
     for (std::size_t i = 0; i < said.size(); ++i) {
         std::vector<std::string> fields = Split(rows[i + 1], '\t');
-        ASSERT_EQ(fields.size(), 10u) << rows[i + 1];
+        ASSERT_EQ(fields.size(), 11u) << rows[i + 1];
         for (std::string& field : fields) {
             field = UnescapedTsv(field);
         }
@@ -859,6 +859,9 @@ TEST(ReportProgramTest, TheClassTablesAgreeWithTheLines) {
             joined += (joined.empty() ? "" : " ") + std::get<std::string>(remark.value);
         }
         EXPECT_EQ(joined, fields[9]);
+        // The same fingerprint in both, where the file could be read.
+        const auto* fingerprint = std::get_if<std::string>(&report["fingerprint"].value);
+        EXPECT_EQ(fingerprint != nullptr ? *fingerprint : std::string(), fields[10]);
     }
     const auto& summary = (*parsed)["summary"];
     EXPECT_EQ(summary["files"].AsNumber(), 6);
