@@ -18,8 +18,8 @@ struct WindowOptions {
     // The variant a teacher handed out: M and N set in their controls, nothing run.
     std::optional<std::int32_t> mCount;
     std::optional<std::int32_t> testCount;
-    std::optional<QString> file;       // a report to open once the window is shown
-    std::optional<Language> language;  // none: the user's interface languages decide
+    std::optional<QString> file;      // a report to open once the window is shown
+    std::optional<Language> language; // none: the user's interface languages decide
     bool help = false;
     bool version = false;
 };
