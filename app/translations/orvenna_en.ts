@@ -924,6 +924,10 @@ the number of winning tickets among those bought.</translation>
         <source>Сохранить список заданий</source>
         <translation>Save the Assignment List</translation>
     </message>
+    <message>
+        <source>Сохранить лист как PDF</source>
+        <translation>Save the Sheet as PDF</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1187,6 +1191,32 @@ the number of winning tickets among those bought.</translation>
     <message>
         <source>Плотность Хи-квадрат</source>
         <translation>Chi-square density</translation>
+    </message>
+</context>
+<context>
+    <name>orvenna::LabViewsAccess</name>
+    <message>
+        <source>Печать листа...</source>
+        <translation>Print the Sheet...</translation>
+    </message>
+    <message>
+        <source>Сохранить лист как PDF...</source>
+        <translation>Save the Sheet as PDF...</translation>
+    </message>
+</context>
+<context>
+    <name>orvenna::SheetPanel</name>
+    <message>
+        <source>Печать...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Сохранить лист как PDF...</source>
+        <translation>Save the Sheet as PDF...</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить лист.</source>
+        <translation>The sheet could not be saved.</translation>
     </message>
 </context>
 </TS>
