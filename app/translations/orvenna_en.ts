@@ -889,6 +889,10 @@ the number of winning tickets among those bought.</translation>
         <source>Экспорт в CSV</source>
         <translation>Export to CSV</translation>
     </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
 </context>
 <context>
     <name>ReportDialogs</name>

@@ -10,7 +10,7 @@ namespace orvenna {
 // The page's own texts, which no other face shows: its HTML and script state them in Russian,
 // and they are listed here so that the translation's tools find them with the lab's other
 // texts. The page looks each up by its Russian words in its built-in translation.
-inline constexpr std::array<std::string_view, 7> kPageTexts = {
+inline constexpr std::array<std::string_view, 8> kPageTexts = {
     // A browser that cannot run the core is told so, with the browser's own reason after it.
     QT_TRANSLATE_NOOP("Page", "Этот браузер не смог запустить расчёты лаборатории:"),
     // The group of the two language buttons.
@@ -23,6 +23,9 @@ inline constexpr std::array<std::string_view, 7> kPageTexts = {
     QT_TRANSLATE_NOOP("Page", "Выбрать отчёты..."),
     QT_TRANSLATE_NOOP("Page", "Список заданий..."),
     QT_TRANSLATE_NOOP("Page", "Экспорт в CSV"),
+    // The button of the lab sheet's tab that prints the sheet (the browser's own printing, with
+    // the page's print style).
+    QT_TRANSLATE_NOOP("Page", "Печать"),
 };
 
 } // namespace orvenna
