@@ -1,8 +1,8 @@
 // Fuzzes the reading of assignment lists with bytes of any kind. Besides never failing on
 // them, it holds the reader to its word: every entry it takes has a file name, M within its
-// range, N and the seed within theirs when given, and a line after the header; no two entries name the same
-// file, however spelled (PersonNames.h); and the entries written out again as CSV, every field
-// quoted, read back the same.
+// range, N and the seed within theirs when given, and a line after the header; no two entries name
+// the same file, however spelled (PersonNames.h); and the entries written out again as CSV, every
+// field quoted, read back the same.
 
 #include "lab/classcheck/AssignmentList.h"
 #include "lab/classcheck/PersonNames.h"
