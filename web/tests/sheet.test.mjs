@@ -62,8 +62,13 @@ for (const { locale, lang, separator, paper, title } of CASES) {
       await typeInto(page, 'edStudentGroup', GROUP);
       await page.click('#btnSheetPrint');
       assert.equal(await page.evaluate(() => window.printsAsked), 1);
+      // While it prints, the page is titled as the sheet, which titles the PDF; then as before.
+      const pageTitle = await page.title();
+      await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
       const printed = join(folder, `page-${lang}.pdf`);
       writeFileSync(printed, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+      await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+      assert.equal(await page.title(), pageTitle);
 
       const reference = join(folder, `program-${lang}.pdf`);
       execFileSync(ORVENNA_REPORT, ['--mcount', '7', '--tests', '100', '--seed', '33',
@@ -78,6 +83,7 @@ for (const { locale, lang, separator, paper, title } of CASES) {
       assert.ok(pdfWords(printed).join(' ').includes(title));
       const info = pdfInfo(printed);
       assert.match(info, /Pages:\s+1\n/);
+      assert.match(info, new RegExp(`Title:\\s+${title}\n`));
       assert.match(info, new RegExp(`\\(${paper}\\)`, 'i'));
       assert.deepEqual(errors, []);
       await page.close();

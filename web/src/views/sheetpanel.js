@@ -39,8 +39,22 @@ export class SheetPanel {
     this.captions = this.ask();
     this.printButton.addEventListener('click', () => this.print());
     // The browser's own printing (its menu, or Ctrl+P where the page does not take it) sees
-    // the sheet as it is at that moment.
-    document.defaultView.addEventListener('beforeprint', () => this.fill());
+    // the sheet as it is at that moment. The document is titled as the sheet while it prints:
+    // the browser names the PDF it saves, and titles it, after the page's title.
+    const view = document.defaultView;
+    view.addEventListener('beforeprint', () => {
+      const { sheet } = this.fill();
+      if (sheet !== null && this.pageTitle === undefined) {
+        this.pageTitle = document.title;
+        document.title = shown(sheet.documentTitle);
+      }
+    });
+    view.addEventListener('afterprint', () => {
+      if (this.pageTitle !== undefined) {
+        document.title = this.pageTitle;
+        this.pageTitle = undefined;
+      }
+    });
   }
 
   ask() {
