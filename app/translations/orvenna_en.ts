@@ -347,8 +347,8 @@ It should say: the end of the report</translation>
         <translation>How a test is drawn: the generator gives a number from 0 to 2³¹ − 1, its remainder by 100001 is the grid point x = r·10⁻⁵, and y is the number of the interval of F that x falls in (the inverse distribution function).</translation>
     </message>
     <message>
-        <source>Клавиши: F5 — провести эксперименты, F6 — проверить гипотезу, Ctrl+S — сохранить отчёт, Ctrl+O — открыть отчёт, F7 — это окно, F1 — справка.</source>
-        <translation>Keys: F5 runs the experiments, F6 checks the hypothesis, Ctrl+S saves the report, Ctrl+O opens a report, F7 opens this window, F1 the help.</translation>
+        <source>Клавиши: F5 — провести эксперименты, F6 — проверить гипотезу, Ctrl+S — сохранить отчёт, Ctrl+O — открыть отчёт, Ctrl+P — напечатать лист работы, F7 — это окно, F1 — справка.</source>
+        <translation>Keys: F5 runs the experiments, F6 checks the hypothesis, Ctrl+S saves the report, Ctrl+O opens a report, Ctrl+P prints the lab sheet, F7 opens this window, F1 the help.</translation>
     </message>
     <message>
         <source>Последний прогон после первых n испытаний из N = %1 при M = %2: с ростом n частоты P*(i) приближаются к P(i) (закон больших чисел), а B = max |F − F*| убывает примерно как 1/√n.</source>
