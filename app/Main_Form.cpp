@@ -137,8 +137,16 @@ void TMainForm::AddKeyboardAccess() {
                                           orvenna::RunShowingErrors(
                                               [this, &path] { OpenReport(path); });
                                       }};
-    views_ =
-        new orvenna::LabViewsAccess(this, ui_->gbPiterson, chartMenu, *this, std::move(classHost));
+    // The sheet shows the chart in the mode the radio buttons choose.
+    orvenna::SheetHost sheetHost{[this]() -> const orvenna::LabSession& { return session_; },
+                                 [this] {
+                                     return ui_->rbtnFuncDistr->isChecked()
+                                                ? orvenna::ChartMode::DistributionFunctions
+                                                : orvenna::ChartMode::Polygons;
+                                 },
+                                 [this]() -> orvenna::Dialogs& { return *dialogs_; }};
+    views_ = new orvenna::LabViewsAccess(this, ui_->gbPiterson, chartMenu, *this,
+                                         std::move(classHost), std::move(sheetHost));
 }
 
 void TMainForm::ConnectHandlers() {

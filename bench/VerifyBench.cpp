@@ -1,6 +1,7 @@
 // Checking saved reports: the check of 1000 reports in memory, and one call of
 // `orvenna-report --verify` on 1000 report files, the way a teacher checks a course's reports.
 
+#include "bench/ProgramCalls.h"
 #include "lab/classcheck/ClassCheck.h"
 #include "lab/session/LabSession.h"
 
@@ -12,14 +13,8 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -165,27 +160,10 @@ void VerifyProgram(benchmark::State& bench, const std::vector<std::string>& repo
         bench.SkipWithError("cannot write the reports");
         return;
     }
-    args.insert(args.begin(), ORVENNA_REPORT_PROGRAM);
     args.insert(args.end(), folder.Files().begin(), folder.Files().end());
-    std::vector<char*> argv;
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    for (auto _ : bench) {
-        pid_t pid = 0;
-        int status = 0;
-        if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0 ||
-            ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != expected) {
-            bench.SkipWithError("orvenna-report --verify did not give the class's status");
-            break;
-        }
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    orvenna::benchmarks::TimeProgramCalls(
+        bench, std::move(args), expected,
+        "orvenna-report --verify did not give the class's status");
     bench.SetItemsProcessed(bench.iterations() * kReports);
 }
 

@@ -1,6 +1,7 @@
 #include "cli/ReportOptions.h"
 
 #include "lab/session/CommandValues.h"
+#include "lab/sheet/LabSheet.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -103,6 +104,50 @@ constexpr std::array kRunOptions = {
                    return Take(ReadRepeatOption(option, value), options.repeat);
                },
                RepeatCountRangeText},
+    OptionSpec{"--sheet", "FILE",
+               "also write the run's lab sheet, the page a student hands in with the tables, "
+               "the chart, the check and the report's fingerprint, as a PDF file; drawn "
+               "without a display",
+               [](std::string_view option, std::string_view value, ReportOptions& options) {
+                   if (value.empty()) {
+                       return std::optional<std::string>(std::string(option) +
+                                                         " needs a file name");
+                   }
+                   options.sheetPath = std::string(value);
+                   return std::optional<std::string>();
+               }},
+    OptionSpec{"--name", "TEXT", "with --sheet: the student's name on it",
+               [](std::string_view, std::string_view value, ReportOptions& options) {
+                   options.studentName = std::string(value);
+                   return std::optional<std::string>();
+               }},
+    OptionSpec{"--group", "TEXT", "with --sheet: the student's group on it",
+               [](std::string_view, std::string_view value, ReportOptions& options) {
+                   options.studentGroup = std::string(value);
+                   return std::optional<std::string>();
+               }},
+    OptionSpec{"--lang", "LANG",
+               "with --sheet: its language, ru or en (default: the locale's, as the window "
+               "chooses it)",
+               [](std::string_view option, std::string_view value, ReportOptions& options) {
+                   if (value != "ru" && value != "en") {
+                       return std::optional<std::string>(std::string(option) +
+                                                         " must be ru or en, not " + Quoted(value));
+                   }
+                   options.sheetLanguage = std::string(value);
+                   return std::optional<std::string>();
+               }},
+    OptionSpec{"--paper", "SIZE",
+               "with --sheet: A4 or letter (default: the locale's, from LC_ALL, LC_PAPER or "
+               "LANG; letter in the United States, Canada, Mexico and their neighbours that "
+               "use it)",
+               [](std::string_view option, std::string_view value, ReportOptions& options) {
+                   return Take(ReadPaperOption(option, value), options.paper);
+               }},
+    OptionSpec{"--date", "YYYY-MM-DD", "with --sheet: the day it states (default: today)",
+               [](std::string_view option, std::string_view value, ReportOptions& options) {
+                   return Take(ReadDateOption(option, value), options.sheetDate);
+               }},
     OptionSpec{"--draws", "K",
                "first print the last run's first K draws, 0 to N, one per line: t, r, x and y "
                "(empty for a draw in no interval), separated by tabs",
@@ -121,6 +166,8 @@ constexpr std::string_view kAssign = "--assign";
 constexpr std::string_view kExpect = "--expect";
 constexpr std::string_view kFormat = "--format";
 constexpr std::string_view kRequired[] = {"--mcount", "--tests"};
+// What stands on the lab sheet besides the run.
+constexpr std::string_view kSheetOptions[] = {"--name", "--group", "--lang", "--paper", "--date"};
 
 QString Description(const OptionSpec& option) {
     const QString description = Latin1(option.description);
@@ -303,6 +350,13 @@ ParsedOptions RunOptions(const QCommandLineParser& parser) {
     for (const std::string_view required : kRequired) {
         if (!parser.isSet(NameOf(required))) {
             return OptionsError{"option " + std::string(required) + " is required"};
+        }
+    }
+    if (!options.sheetPath) {
+        for (const std::string_view option : kSheetOptions) {
+            if (parser.isSet(NameOf(option))) {
+                return OptionsError{"option " + std::string(option) + " goes with --sheet only"};
+            }
         }
     }
     if (options.draws) {

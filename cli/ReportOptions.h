@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lab/sheet/LabSheet.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -36,6 +38,15 @@ struct ReportOptions {
     // --assign ROSTER: the class's variants handed out, drawn from --seed (default: the clock),
     // to standard output or --output.
     std::optional<std::string> rosterPath;
+    // --sheet FILE: the run's lab sheet as a PDF file too, drawn without a display; and what
+    // stands on it besides the run: the student's name and group, its language ("ru" or "en";
+    // default: the locale's), paper (default: the locale's) and day (default: today).
+    std::optional<std::string> sheetPath;
+    std::optional<std::string> studentName;
+    std::optional<std::string> studentGroup;
+    std::optional<std::string> sheetLanguage;
+    std::optional<Paper> paper;
+    std::optional<SheetDate> sheetDate;
 
     bool operator==(const ReportOptions&) const = default;
 };

@@ -3,6 +3,7 @@
 
 #include "cli/LocaleSeparator.h"
 #include "cli/ReportOptions.h"
+#include "cli/SheetFile.h"
 #include "lab/classcheck/AssignmentList.h"
 #include "lab/classcheck/Assignments.h"
 #include "lab/classcheck/ClassCheck.h"
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -29,6 +31,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -43,10 +46,16 @@ QtMessageHandler& QtsOwnHandler() {
 
 // Where the locale's character encoding is not UTF-8 (LANG=C, say), newer Qt warns on standard
 // error and takes C.UTF-8's encoding instead, which suits the program: its standard error
-// carries the program's own messages only, so that one warning is left out.
+// carries the program's own messages only, so that warning is left out, and one more below.
 void LeaveOutTheLocaleWarning(QtMsgType type, const QMessageLogContext& context,
                               const QString& message) {
     if (type == QtWarningMsg && message.startsWith(QStringLiteral("Detected locale \""))) {
+        return;
+    }
+    // Qt Gui, started for a lab sheet, would say where it keeps files of a session the program
+    // does not have: nothing the user asked about.
+    if (type == QtWarningMsg &&
+        message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
         return;
     }
     if (QtsOwnHandler() != nullptr) {
@@ -102,6 +111,12 @@ int Report(const orvenna::ReportOptions& options) {
         }
     }
     const std::string report = *session.ReportBytes();
+    // The sheet shows the fingerprint of these report bytes, wherever they are written.
+    if (options.sheetPath && !orvenna::WriteSheetFile(session, options)) {
+        PrintLine(stderr,
+                  "orvenna-report: the lab sheet could not be written to " + *options.sheetPath);
+        return kNotWritten;
+    }
     if (options.draws && !WriteAll(stdout, orvenna::DrawLines(session, *options.draws))) {
         PrintLine(stderr, "orvenna-report: the draws could not be written");
         return kNotWritten;
@@ -235,13 +250,24 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     QtMessageHandler qtsOwn = qInstallMessageHandler(LeaveOutTheLocaleWarning);
     QtsOwnHandler() = qtsOwn;
-    QCoreApplication application(argc, argv);
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const orvenna::ParsedOptions parsed = orvenna::ParseReportOptions(args);
+    const auto* asked = std::get_if<orvenna::ReportOptions>(&parsed);
+    // Only a lab sheet needs Qt Gui, and it is drawn on the offscreen platform, so that the
+    // program asks for no display; everything else runs on Qt Core alone. Qt Gui is shown the
+    // program's name only: it would take an argument such as -platform for its own.
+    int guiArgc = 1;
+    std::unique_ptr<QCoreApplication> application;
+    if (asked != nullptr && asked->sheetPath && !asked->help && !asked->version) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(guiArgc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("orvenna-report"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVENNA_VERSION));
     orvenna::InstallEnglishTranslation();
 
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const orvenna::ParsedOptions parsed = orvenna::ParseReportOptions(args);
     if (const auto* error = std::get_if<orvenna::OptionsError>(&parsed)) {
         PrintLine(stderr, "orvenna-report: " + error->message);
         return kBadArguments;

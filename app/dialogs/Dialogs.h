@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QPrinter;
+
 namespace orvenna {
 
 enum class PictureKind { Png, Svg };
@@ -30,6 +34,13 @@ public:
     // For handing out the variants: the roster read, and the file the list is saved in.
     virtual QString AskRosterName() = 0;
     virtual QString AskHandOutSaveName() = 0;
+    // The name of a PDF file to save the lab sheet in, `suggested` offered; empty when
+    // cancelled.
+    virtual QString AskSheetSaveName(const QString& suggested) = 0;
+    // Qt's print preview of what `paint` draws on `printer`, from which the user prints it, or
+    // does not.
+    virtual void PrintWithPreview(QPrinter& printer,
+                                  const std::function<void(QPrinter*)>& paint) = 0;
 };
 
 } // namespace orvenna

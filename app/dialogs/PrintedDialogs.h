@@ -22,6 +22,8 @@ public:
     QString AskTableSaveName() override { return {}; }
     QString AskRosterName() override { return {}; }
     QString AskHandOutSaveName() override { return {}; }
+    QString AskSheetSaveName(const QString&) override { return {}; }
+    void PrintWithPreview(QPrinter&, const std::function<void(QPrinter*)>&) override {}
 };
 
 } // namespace orvenna

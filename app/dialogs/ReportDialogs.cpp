@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace orvenna {
 
@@ -119,6 +121,24 @@ QString ReportDialogs::AskHandOutSaveName() {
     return AskCsvSaveName(
         window_, QCoreApplication::translate("ReportDialogs", "Сохранить список заданий"),
         QCoreApplication::translate("ReportDialogs", "Список заданий"), ReportFolder());
+}
+
+QString ReportDialogs::AskSheetSaveName(const QString& suggested) {
+    // The sheet is handed in beside the report, so it is saved where reports are.
+    QFileDialog dialog(window_,
+                       QCoreApplication::translate("ReportDialogs", "Сохранить лист как PDF"),
+                       QDir(ReportFolder()).filePath(suggested + QStringLiteral(".pdf")),
+                       QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+void ReportDialogs::PrintWithPreview(QPrinter& printer,
+                                     const std::function<void(QPrinter*)>& paint) {
+    QPrintPreviewDialog dialog(&printer, window_);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+    dialog.exec();
 }
 
 } // namespace orvenna

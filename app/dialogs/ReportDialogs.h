@@ -30,6 +30,8 @@ public:
     QString AskTableSaveName() override;
     QString AskRosterName() override;
     QString AskHandOutSaveName() override;
+    QString AskSheetSaveName(const QString& suggested) override;
+    void PrintWithPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
 
 private:
     // A file dialog for reports, with the "Orvenna (*.ORV)" filter, starting in ReportFolder().

@@ -5,28 +5,6 @@
 
 namespace orvenna {
 
-Language PreferredLanguage(const QStringList& uiLanguages) {
-    for (const QString& wanted : uiLanguages) {
-        if (wanted.startsWith(QLatin1String("en"))) {
-            return Language::English;
-        }
-        if (wanted.startsWith(QLatin1String("ru"))) {
-            return Language::Russian;
-        }
-    }
-    return Language::Russian;
-}
-
-std::optional<Language> LanguageNamed(const QString& name) {
-    if (name == QLatin1String("ru")) {
-        return Language::Russian;
-    }
-    if (name == QLatin1String("en")) {
-        return Language::English;
-    }
-    return std::nullopt;
-}
-
 WindowLanguage::WindowLanguage(Language language) : language_(language) {
     if (language == Language::English) {
         // Qt's own texts are English already; the lab's come from the translation built in.

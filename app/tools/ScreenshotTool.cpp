@@ -5,7 +5,7 @@
 // second window at a tab instead of the main one: "details", "repeat" (200 runs at M = 10 and
 // N = 100000, where the window's check rejects too often), "convergence" and "replay" (the
 // run at M = 10 and N = 100000, five draws replayed), "class" (a small class's reports checked
-// against a list) or "help".
+// against a list), "sheet" (the lab sheet's tab, a student's name and group typed) or "help".
 #include "app/Main_Form.h"
 #include "app/dialogs/PrintedDialogs.h"
 #include "app/startup/ErrorDisplay.h"
@@ -36,12 +36,13 @@ namespace {
 
 using orvenna::LabViews;
 
-constexpr std::array<std::pair<std::string_view, LabViews::Tab>, 6> kViews = {{
+constexpr std::array<std::pair<std::string_view, LabViews::Tab>, 7> kViews = {{
     {"details", LabViews::Tab::Details},
     {"repeat", LabViews::Tab::Repeat},
     {"convergence", LabViews::Tab::Convergence},
     {"replay", LabViews::Tab::Replay},
     {"class", LabViews::Tab::Classes},
+    {"sheet", LabViews::Tab::Sheet},
     {"help", LabViews::Tab::Help},
 }};
 
@@ -106,7 +107,7 @@ int main(int argc, char* argv[]) {
     if (argc < 2 || argc > 5 || std::holds_alternative<orvenna::ValueError>(seed) ||
         (argc >= 4 && !asked) || (view != "main" && !tab)) {
         std::fprintf(stderr, "usage: orvenna_screenshot FILE.png [SEED [ru|en "
-                             "[main|details|repeat|convergence|replay|class|help]]]\n");
+                             "[main|details|repeat|convergence|replay|class|sheet|help]]]\n");
         return 2;
     }
     orvenna::ErrorReportingApplication application(argc, argv);
@@ -150,6 +151,11 @@ int main(int argc, char* argv[]) {
         if (tab == LabViews::Tab::Classes) {
             Find<QPushButton>(pictured, "btnClassFolder")->click();
             Find<QPushButton>(pictured, "btnClassList")->click();
+        }
+        if (tab == LabViews::Tab::Sheet) {
+            Find<QLineEdit>(pictured, "edStudentName")
+                ->setText(QStringLiteral("Иванова Анна-Мария"));
+            Find<QLineEdit>(pictured, "edStudentGroup")->setText(QStringLiteral("ПМ-21"));
         }
         if (tab == LabViews::Tab::Replay) {
             for (int draw = 0; draw < 5; ++draw) {

@@ -347,10 +347,6 @@ It should say: the end of the report</translation>
         <translation>How a test is drawn: the generator gives a number from 0 to 2³¹ − 1, its remainder by 100001 is the grid point x = r·10⁻⁵, and y is the number of the interval of F that x falls in (the inverse distribution function).</translation>
     </message>
     <message>
-        <source>Клавиши: F5 — провести эксперименты, F6 — проверить гипотезу, Ctrl+S — сохранить отчёт, Ctrl+O — открыть отчёт, F7 — это окно, F1 — справка.</source>
-        <translation>Keys: F5 runs the experiments, F6 checks the hypothesis, Ctrl+S saves the report, Ctrl+O opens a report, F7 opens this window, F1 the help.</translation>
-    </message>
-    <message>
         <source>Последний прогон после первых n испытаний из N = %1 при M = %2: с ростом n частоты P*(i) приближаются к P(i) (закон больших чисел), а B = max |F − F*| убывает примерно как 1/√n.</source>
         <translation>The last run after its first n tests of N = %1 at M = %2: as n grows, the frequencies P*(i) approach P(i) (the law of large numbers), and B = max |F − F*| falls roughly as 1/√n.</translation>
     </message>
@@ -802,6 +798,94 @@ It should say: the end of the report</translation>
         <source>Копировать ссылку</source>
         <translation>Copy link</translation>
     </message>
+    <message>
+        <source>Отпечаток</source>
+        <translation>Fingerprint</translation>
+    </message>
+    <message>
+        <source>%3.%2.%1</source>
+        <translation>%1-%2-%3</translation>
+    </message>
+    <message>
+        <source>неизвестно: результаты взяты из отчёта</source>
+        <translation>unknown: the results come from a report</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Зерно генератора</source>
+        <translation>Generator seed</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Проверка по критерию Хи-квадрат гипотезы о гипергеом-м распред.</source>
+        <translation>Chi-square test of the hypothesis of a hypergeometric distribution</translation>
+    </message>
+    <message>
+        <source>Гипотеза после этих экспериментов не проверялась.</source>
+        <translation>The hypothesis was not checked after these experiments.</translation>
+    </message>
+    <message>
+        <source>a, с которым проведена проверка</source>
+        <translation>a the check used</translation>
+    </message>
+    <message>
+        <source>Индикатор соответствия гипотезе H0</source>
+        <translation>Agreement with the hypothesis H0</translation>
+    </message>
+    <message>
+        <source>Классов с E(i) &lt; 5 нет.</source>
+        <translation>No class has E(i) &lt; 5.</translation>
+    </message>
+    <message>
+        <source>Классы с E(i) &lt; 5: y = %1.</source>
+        <translation>Classes with E(i) &lt; 5: y = %1.</translation>
+    </message>
+    <message>
+        <source>Отпечаток отчёта (SHA-256)</source>
+        <translation>Report fingerprint (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Первые %1 шестнадцатеричных цифр SHA-256 файла отчёта, который сохраняет этот опыт; тот же отпечаток стоит у файла в таблице проверки отчётов.</source>
+        <translation>The first %1 hexadecimal digits of the SHA-256 of the report file this run saves; the table of the class&apos;s check shows the same fingerprint beside the file.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по теории вероятностей</source>
+        <translation>Lab Work in Probability Theory</translation>
+    </message>
+    <message>
+        <source>Листа работы ещё нет: сначала проведите эксперименты (F5).</source>
+        <translation>No lab sheet yet: run the experiments first (F5).</translation>
+    </message>
+    <message>
+        <source>Лист работы</source>
+        <translation>Lab Sheet</translation>
+    </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>В лотерее среди 100 билетов M выигрышных.
+Игрок покупает 5 билетов. Случайная величина y - 
+число выигрышных билетов среди купленных.</source>
+        <translation>A lottery has 100 tickets, M of them winning.
+A player buys 5 tickets. The random variable y is
+the number of winning tickets among those bought.</translation>
+    </message>
+    <message>
+        <source>Клавиши: F5 — провести эксперименты, F6 — проверить гипотезу, Ctrl+S — сохранить отчёт, Ctrl+O — открыть отчёт, Ctrl+P — напечатать лист работы, F7 — это окно, F1 — справка.</source>
+        <translation>Keys: F5 runs the experiments, F6 checks the hypothesis, Ctrl+S saves the report, Ctrl+O opens a report, Ctrl+P prints the lab sheet, F7 opens this window, F1 the help.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -823,11 +907,11 @@ It should say: the end of the report</translation>
     </message>
     <message>
         <source>Выбрать отчёты...</source>
-        <translation>Choose reports...</translation>
+        <translation>Choose Reports...</translation>
     </message>
     <message>
         <source>Список заданий...</source>
-        <translation>Assignment list...</translation>
+        <translation>Assignment List...</translation>
     </message>
     <message>
         <source>Экспорт в CSV</source>
@@ -836,6 +920,10 @@ It should say: the end of the report</translation>
     <message>
         <source>Открыть отчёт</source>
         <translation>Open report</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
     </message>
 </context>
 <context>
@@ -871,6 +959,10 @@ It should say: the end of the report</translation>
     <message>
         <source>Сохранить список заданий</source>
         <translation>Save the Assignment List</translation>
+    </message>
+    <message>
+        <source>Сохранить лист как PDF</source>
+        <translation>Save the Sheet as PDF</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1227,32 @@ the number of winning tickets among those bought.</translation>
     <message>
         <source>Плотность Хи-квадрат</source>
         <translation>Chi-square density</translation>
+    </message>
+</context>
+<context>
+    <name>orvenna::LabViewsAccess</name>
+    <message>
+        <source>Печать листа...</source>
+        <translation>Print the Sheet...</translation>
+    </message>
+    <message>
+        <source>Сохранить лист как PDF...</source>
+        <translation>Save the Sheet as PDF...</translation>
+    </message>
+</context>
+<context>
+    <name>orvenna::SheetPanel</name>
+    <message>
+        <source>Печать...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Сохранить лист как PDF...</source>
+        <translation>Save the Sheet as PDF...</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить лист.</source>
+        <translation>The sheet could not be saved.</translation>
     </message>
 </context>
 </TS>

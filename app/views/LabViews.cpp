@@ -5,6 +5,7 @@
 #include "app/views/RepeatPanel.h"
 #include "app/views/ReplayPanel.h"
 #include "lab/qt/ShownText.h"
+#include "lab/sheet/LabSheet.h"
 #include "lab/views/ConvergenceView.h"
 #include "lab/views/DetailsView.h"
 #include "lab/views/RepeatView.h"
@@ -47,10 +48,11 @@ QWidget* NewHelp() {
 
 } // namespace
 
-LabViews::LabViews(RepeatHost& host, ClassCheckHost classHost, QWidget* parent)
+LabViews::LabViews(RepeatHost& host, ClassCheckHost classHost, SheetHost sheetHost, QWidget* parent)
     : QWidget(parent, Qt::Window), tabs_(new QTabWidget(this)), details_(new DetailsPanel),
       repeat_(new RepeatPanel(host)), convergence_(new ConvergencePanel), replay_(new ReplayPanel),
-      classes_(new ClassCheckPanel(std::move(classHost))), help_(Scrolled(NewHelp())) {
+      classes_(new ClassCheckPanel(std::move(classHost))),
+      sheet_(new SheetPanel(std::move(sheetHost))), help_(Scrolled(NewHelp())) {
     setObjectName(QStringLiteral("LabViews"));
     tabs_->setObjectName(QStringLiteral("tabsLabViews"));
     tabs_->addTab(Scrolled(details_), Shown(DetailsTitle()));
@@ -59,6 +61,7 @@ LabViews::LabViews(RepeatHost& host, ClassCheckHost classHost, QWidget* parent)
     tabs_->addTab(Scrolled(replay_), Shown(ReplayTitle()));
     // The table scrolls by itself.
     tabs_->addTab(classes_, ClassCheckTitle());
+    tabs_->addTab(Scrolled(sheet_), Shown(SheetTabTitle()));
     tabs_->addTab(help_, Shown(HelpTitle()));
     // The window is named after the tab it shows.
     const auto name = [this](int index) {
@@ -78,6 +81,8 @@ LabViews::LabViews(RepeatHost& host, ClassCheckHost classHost, QWidget* parent)
     connect(details, &QShortcut::activated, this, [this] { Open(Tab::Details); });
     auto* classes = new QShortcut(kClassCheckKey, this);
     connect(classes, &QShortcut::activated, this, [this] { Open(Tab::Classes); });
+    auto* print = new QShortcut(kPrintSheetKey, this);
+    connect(print, &QShortcut::activated, sheet_, &SheetPanel::Print);
 }
 
 void LabViews::Open(Tab tab) {
@@ -91,6 +96,7 @@ void LabViews::Follow(const LabSession& session) {
     details_->Follow(session);
     convergence_->Follow(session);
     replay_->Follow(session);
+    sheet_->Follow();
 }
 
 void LabViews::CancelRepeat() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/views/ClassCheckPanel.h"
+#include "app/views/SheetPanel.h"
 
 #include <QWidget>
 
@@ -17,14 +18,15 @@ class ReplayPanel;
 
 // The lab's second window, beside the main one whose layout it leaves as it is: the check in
 // detail, the repeated experiment, the convergence within a run, the draws one at a time, the
-// check of a class's reports and the help, each on a tab of its own.
+// check of a class's reports, the lab sheet to hand in and the help, each on a tab of its own.
 class LabViews : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Tab { Details, Repeat, Convergence, Replay, Classes, Help };
+    enum class Tab { Details, Repeat, Convergence, Replay, Classes, Sheet, Help };
 
-    LabViews(RepeatHost& host, ClassCheckHost classHost, QWidget* parent = nullptr);
+    LabViews(RepeatHost& host, ClassCheckHost classHost, SheetHost sheetHost,
+             QWidget* parent = nullptr);
 
     // Shows the window, raised, at the tab.
     void Open(Tab tab);
@@ -32,6 +34,8 @@ public:
     void Follow(const LabSession& session);
     // A repeat under way is given up; the main window's session stays as it was.
     void CancelRepeat();
+    // The lab sheet's tab, which keeps the name and group typed for it.
+    SheetPanel& Sheet() { return *sheet_; }
 
 private:
     QTabWidget* tabs_;
@@ -40,6 +44,7 @@ private:
     ConvergencePanel* convergence_;
     ReplayPanel* replay_;
     ClassCheckPanel* classes_;
+    SheetPanel* sheet_;
     QWidget* help_;
 };
 

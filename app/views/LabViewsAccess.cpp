@@ -11,9 +11,9 @@
 namespace orvenna {
 
 LabViewsAccess::LabViewsAccess(QWidget* window, QWidget* checkGroup, ChartShareMenu* chartMenu,
-                               RepeatHost& host, ClassCheckHost classHost)
+                               RepeatHost& host, ClassCheckHost classHost, SheetHost sheetHost)
     : QObject(window), window_(window), checkGroup_(checkGroup), chartMenu_(chartMenu), host_(host),
-      classHost_(std::move(classHost)) {
+      classHost_(std::move(classHost)), sheetHost_(std::move(sheetHost)) {
     setObjectName(QStringLiteral("labViewsAccess"));
     const struct {
         QKeySequence key;
@@ -29,31 +29,53 @@ LabViewsAccess::LabViewsAccess(QWidget* window, QWidget* checkGroup, ChartShareM
                  QStringLiteral("actOpenDetails"));
     AddMenuItems(ClassCheckTitle(), kClassCheckKey, LabViews::Tab::Classes,
                  QStringLiteral("actOpenClassCheck"));
+    auto* print = new QShortcut(kPrintSheetKey, window);
+    connect(print, &QShortcut::activated, this, &LabViewsAccess::PrintSheet);
+    AddMenuItems(tr("Печать листа..."), kPrintSheetKey, QStringLiteral("actPrintSheet"),
+                 [this] { PrintSheet(); });
+    AddMenuItems(tr("Сохранить лист как PDF..."), QKeySequence(), QStringLiteral("actSaveSheetPdf"),
+                 [this] { SaveSheetPdf(); });
     checkGroup->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+LabViews& LabViewsAccess::Made() {
+    if (views_ == nullptr) {
+        views_ = new LabViews(host_, classHost_, sheetHost_, window_);
+        views_->Follow(host_.Session());
+    }
+    return *views_;
+}
+
+void LabViewsAccess::PrintSheet() {
+    Made().Sheet().Print();
+}
+
+void LabViewsAccess::SaveSheetPdf() {
+    Made().Sheet().SavePdf();
 }
 
 void LabViewsAccess::AddMenuItems(const QString& caption, const QKeySequence& key,
                                   LabViews::Tab tab, const QString& objectName) {
     // The dots say the item opens a window.
-    const QString item = caption + QStringLiteral("...");
+    AddMenuItems(caption + QStringLiteral("..."), key, objectName, [this, tab] { Open(tab); });
+}
+
+void LabViewsAccess::AddMenuItems(const QString& item, const QKeySequence& key,
+                                  const QString& objectName, const std::function<void()>& act) {
     auto* fromGroup = new QAction(item, checkGroup_);
     fromGroup->setObjectName(objectName);
     auto* fromChart = new QAction(item, chartMenu_);
     for (QAction* action : {fromGroup, fromChart}) {
         action->setShortcut(key);
         action->setShortcutContext(Qt::WidgetShortcut);
-        connect(action, &QAction::triggered, this, [this, tab] { Open(tab); });
+        connect(action, &QAction::triggered, this, act);
     }
     checkGroup_->addAction(fromGroup);
     chartMenu_->AddItem(fromChart);
 }
 
 void LabViewsAccess::Open(LabViews::Tab tab) {
-    if (views_ == nullptr) {
-        views_ = new LabViews(host_, classHost_, window_);
-        views_->Follow(host_.Session());
-    }
-    views_->Open(tab);
+    Made().Open(tab);
 }
 
 void LabViewsAccess::Follow() {

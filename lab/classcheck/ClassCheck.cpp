@@ -3,6 +3,7 @@
 #include "lab/classcheck/SeedSearch.h"
 #include "model/extended/Extended.h"
 #include "model/extended/ExtendedMath.h"
+#include "report/Fingerprint.h"
 #include "report/ReportLayout.h"
 
 #include <algorithm>
@@ -49,6 +50,7 @@ ClassRow RowOf(const HandedIn& report) {
         row.unreadable = report.unreadable;
         return row;
     }
+    row.fingerprint = ReportFingerprint(*report.bytes);
     LabSession session(0);
     ReportVerdict verdict = session.OpenReport(*report.bytes);
     if (auto* fault = std::get_if<NotAReport>(&verdict)) {

@@ -89,6 +89,9 @@ struct ClassRow {
     // where they differ; nothing when the file states none it can be read as.
     std::optional<bool> fileAccepted;
     std::vector<ClassRemark> remarks;
+    // The first digits of the SHA-256 of the file's bytes, whatever they hold, for matching a
+    // file with the lab sheet handed in beside it; empty when the file could not be read.
+    std::string fingerprint;
 };
 
 struct ClassSummary {

@@ -57,6 +57,11 @@ ClassCell CellOf(const ClassRow& row, ClassColumn column) {
                 row.fileAccepted ? std::optional(DecisionWord(*row.fileAccepted)) : std::nullopt};
     case ClassColumn::Remarks:
         return {ClassRemarkTexts(row), std::nullopt, std::nullopt};
+    case ClassColumn::Fingerprint:
+        if (row.fingerprint.empty()) {
+            return {};
+        }
+        return {{LabText::Plain(row.fingerprint)}, std::nullopt, std::nullopt};
     }
     return {};
 }
@@ -141,6 +146,8 @@ const std::vector<ClassColumnInfo>& ClassColumns() {
         {ClassColumn::P0, "P0", LabText::Plain("P0")},
         {ClassColumn::Decision, "decision", {QT_TRANSLATE_NOOP("Lab", "Решение")}},
         {ClassColumn::Remarks, "remarks", {QT_TRANSLATE_NOOP("Lab", "Замечания")}},
+        // The file's, as the lab sheet of the run that saved it shows it.
+        {ClassColumn::Fingerprint, "fingerprint", {QT_TRANSLATE_NOOP("Lab", "Отпечаток")}},
     };
     return columns;
 }

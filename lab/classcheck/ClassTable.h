@@ -15,7 +15,7 @@ namespace orvenna {
 // are known by. The window's and the page's tables, the CSV a spreadsheet opens, and
 // orvenna-report's lines, TSV and JSON are all made from it.
 
-enum class ClassColumn { File, Verdict, Line, M, N, A, R0, P0, Decision, Remarks };
+enum class ClassColumn { File, Verdict, Line, M, N, A, R0, P0, Decision, Remarks, Fingerprint };
 
 struct ClassColumnInfo {
     ClassColumn column;
@@ -23,7 +23,8 @@ struct ClassColumnInfo {
     LabText heading;      // its heading on screen
 };
 
-// file, verdict, line, M, N, a, R0, P0, decision, remarks.
+// file, verdict, line, M, N, a, R0, P0, decision, remarks, fingerprint: the last added after the
+// others, so that the places of the TSV's fields stay as scripts know them.
 const std::vector<ClassColumnInfo>& ClassColumns();
 
 // The word a verdict is known by where a program reads it: "consistent", "wrong variant", "not

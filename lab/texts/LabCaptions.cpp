@@ -7,6 +7,13 @@
 
 namespace orvenna {
 
+std::string_view TaskText() {
+    // The window's task box holds the same words; the lab sheet states the task from here.
+    return QT_TRANSLATE_NOOP("Lab", "В лотерее среди 100 билетов M выигрышных.\n"
+                                    "Игрок покупает 5 билетов. Случайная величина y - \n"
+                                    "число выигрышных билетов среди купленных.");
+}
+
 ChartCaptions CaptionsOf(ChartMode mode) {
     if (mode == ChartMode::DistributionFunctions) {
         return {QT_TRANSLATE_NOOP("Lab", "Графики Функций Распределения"),

@@ -12,6 +12,9 @@ namespace orvenna {
 // a translatable text (scope "Lab"), except the grid headings, which are mathematical notation
 // and the same in every language.
 
+// The task as the window states it, in three lines.
+std::string_view TaskText();
+
 // The chart's title and the legend's two lines for a mode.
 struct ChartCaptions {
     std::string_view title;

@@ -26,6 +26,11 @@ LabText Plain(std::string text) {
     return LabText::Plain(std::move(text));
 }
 
+// R0 and P0 as the check shows them.
+LabText CheckValue(double value, std::string_view separator) {
+    return Plain(FixedText(value, 10, 9, separator));
+}
+
 // The values of a class, "3" or "1-5".
 std::string ValuesText(const std::vector<int>& values) {
     std::string text = std::to_string(values.front());
@@ -79,17 +84,13 @@ std::vector<LabText> Findings(const CheckDetails& details, std::string_view sepa
     const auto fixed = [separator](double value, int digits) {
         return Plain(FixedText(value, kPrecision, digits, separator));
     };
-    const auto check = [separator](double value) {
-        return Plain(FixedText(value, 10, 9, separator));
-    };
+    const auto check = [separator](double value) { return CheckValue(value, separator); };
     std::vector<LabText> findings;
     findings.push_back(
         {QT_TRANSLATE_NOOP("Lab",
                            "R0 = сумма вкладов шести классов = %1; число степеней свободы r = %2."),
          {check(details.r0), Plain(std::to_string(details.r))}});
-    findings.push_back(
-        {QT_TRANSLATE_NOOP("Lab", "P0 по таблице проверки = %1; точное P0 = P(χ²(5) > R0) = %2."),
-         {check(details.p0Table), check(details.p0Exact)}});
+    findings.push_back(P0Finding(details, separator));
     findings.push_back(
         {QT_TRANSLATE_NOOP("Lab", "Критические значения χ²(5): при a = %1 — %2; при a = %3 — %4; "
                                   "при a = %5 — %6; при a проверки (%7) — %8."),
@@ -140,15 +141,8 @@ std::vector<LabText> Findings(const CheckDetails& details, std::string_view sepa
 }
 
 void AddMergedTest(DetailsView& view, const CheckDetails& details, std::string_view separator) {
-    const auto check = [separator](double value) {
-        return Plain(FixedText(value, 10, 9, separator));
-    };
     if (!details.merged) {
-        view.mergedFindings.push_back(
-            {QT_TRANSLATE_NOOP("Lab",
-                               "Проверка с объединёнными классами невозможна: ожидаемые числа всех "
-                               "классов вместе меньше 5 (N·ΣP(i) = %1), и остаётся один класс."),
-             {Plain(FixedText(details.expectedTotal, kPrecision, kCountDigits, separator))}});
+        view.mergedFindings.push_back(MergedOutcome(details, separator));
         return;
     }
     const MergedTest& merged = *details.merged;
@@ -168,14 +162,7 @@ void AddMergedTest(DetailsView& view, const CheckDetails& details, std::string_v
         {QT_TRANSLATE_NOOP("Lab", "Классы объединены, пока ожидаемое число крайнего класса меньше "
                                   "5; классов после объединения: %1."),
          {Plain(std::to_string(merged.classes.size()))}});
-    view.mergedFindings.push_back(
-        {QT_TRANSLATE_NOOP("Lab",
-                           "R0' = %1, r' = %2, P0' = P(χ²(%2) > R0') = %3; вывод: %4 при a = %5."),
-         {check(merged.r0),
-          Plain(std::to_string(merged.r)),
-          check(merged.p0),
-          {DecisionCaption(merged.accepted)},
-          Plain(DecimalText(details.a, separator))}});
+    view.mergedFindings.push_back(MergedOutcome(details, separator));
 }
 
 DensityChart DensityOf(const CheckDetails& details, std::string_view separator) {
@@ -210,6 +197,30 @@ DensityChart DensityOf(const CheckDetails& details, std::string_view separator) 
 }
 
 } // namespace
+
+LabText P0Finding(const CheckDetails& details, std::string_view separator) {
+    return {
+        QT_TRANSLATE_NOOP("Lab", "P0 по таблице проверки = %1; точное P0 = P(χ²(5) > R0) = %2."),
+        {CheckValue(details.p0Table, separator), CheckValue(details.p0Exact, separator)}};
+}
+
+LabText MergedOutcome(const CheckDetails& details, std::string_view separator) {
+    if (!details.merged) {
+        return {QT_TRANSLATE_NOOP("Lab",
+                                  "Проверка с объединёнными классами невозможна: ожидаемые числа "
+                                  "всех классов вместе меньше 5 (N·ΣP(i) = %1), и остаётся один "
+                                  "класс."),
+                {Plain(FixedText(details.expectedTotal, kPrecision, kCountDigits, separator))}};
+    }
+    const MergedTest& merged = *details.merged;
+    return {QT_TRANSLATE_NOOP(
+                "Lab", "R0' = %1, r' = %2, P0' = P(χ²(%2) > R0') = %3; вывод: %4 при a = %5."),
+            {CheckValue(merged.r0, separator),
+             Plain(std::to_string(merged.r)),
+             CheckValue(merged.p0, separator),
+             {DecisionCaption(merged.accepted)},
+             Plain(DecimalText(details.a, separator))}};
+}
 
 LabText NoCheckYet() {
     return {QT_TRANSLATE_NOOP(
@@ -262,9 +273,11 @@ std::vector<LabText> HelpParagraphs() {
                            "Как разыгрывается испытание: генератор даёт число от 0 до 2³¹ − 1, его "
                            "остаток от деления на 100001 — точка сетки x = r·10⁻⁵, и y — номер "
                            "интервала F, в который x попадает (обратная функция распределения).")},
-        {QT_TRANSLATE_NOOP(
-            "Lab", "Клавиши: F5 — провести эксперименты, F6 — проверить гипотезу, Ctrl+S — "
-                   "сохранить отчёт, Ctrl+O — открыть отчёт, F7 — это окно, F1 — справка.")},
+        {QT_TRANSLATE_NOOP("Lab",
+                           "Клавиши: F5 — провести эксперименты, F6 — проверить гипотезу, Ctrl+S — "
+                           "сохранить отчёт, Ctrl+O — открыть отчёт, Ctrl+P — напечатать лист "
+                           "работы, F7 — это окно, "
+                           "F1 — справка.")},
     };
 }
 

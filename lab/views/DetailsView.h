@@ -41,6 +41,11 @@ struct DetailsView {
     DensityChart chart;
 };
 
+// Two findings a lab sheet shows too, in the same words: the table's P0 beside the exact one,
+// and the outcome of the test with sparse classes merged (or why there is none).
+LabText P0Finding(const CheckDetails& details, std::string_view separator);
+LabText MergedOutcome(const CheckDetails& details, std::string_view separator);
+
 // What the view shows before a check: that there is nothing to show yet.
 LabText NoCheckYet();
 

@@ -4,6 +4,7 @@
 #include "app/dialogs/Dialogs.h"
 
 #include <QList>
+#include <QPrinter>
 #include <QStringList>
 
 #include <functional>
@@ -28,6 +29,12 @@ public:
     QString tableSaveName;
     QString rosterName;
     QString handOutSaveName;
+    QString sheetSaveName;
+    QStringList sheetNamesSuggested;
+    // Where a print is put as a PDF file, as if the user printed from the preview to a file;
+    // none: the user closed the preview.
+    QString printedPdf;
+    int printsAsked = 0;
 
     void ShowMessage(const QString& text) override {
         messages.append(text);
@@ -47,6 +54,18 @@ public:
     QString AskTableSaveName() override { return tableSaveName; }
     QString AskRosterName() override { return rosterName; }
     QString AskHandOutSaveName() override { return handOutSaveName; }
+    QString AskSheetSaveName(const QString& suggested) override {
+        sheetNamesSuggested.append(suggested);
+        return sheetSaveName;
+    }
+    void PrintWithPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override {
+        ++printsAsked;
+        if (!printedPdf.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printedPdf);
+            paint(&printer);
+        }
+    }
 };
 
 // Gives the window a recording stand-in for its dialogs; the window owns it.

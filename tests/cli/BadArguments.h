@@ -144,6 +144,21 @@ inline std::vector<BadArguments> AllBadArguments() {
          "option --expect goes with --verify only"},
         {"FormatWithoutVerify", with({"--mcount", "7", "--tests", "100", "--format", "tsv"}),
          "option --format goes with --verify only"},
+        {"SheetEmpty", with({"--mcount", "7", "--tests", "100", "--sheet="}),
+         "--sheet needs a file name"},
+        {"NameWithoutSheet", with({"--mcount", "7", "--tests", "100", "--name", "Ann"}),
+         "option --name goes with --sheet only"},
+        {"DateWithoutSheet", with({"--mcount", "7", "--tests", "100", "--date", "2026-03-07"}),
+         "option --date goes with --sheet only"},
+        {"SheetLanguageUnknown",
+         with({"--mcount", "7", "--tests", "100", "--sheet", "s.pdf", "--lang", "de"}),
+         "--lang must be ru or en, not 'de'"},
+        {"SheetPaperUnknown",
+         with({"--mcount", "7", "--tests", "100", "--sheet", "s.pdf", "--paper", "A5"}),
+         "--paper must be A4 or letter, not 'A5'"},
+        {"SheetDateNotADay",
+         with({"--mcount", "7", "--tests", "100", "--sheet", "s.pdf", "--date", "2026-02-29"}),
+         "--date must be a day as YYYY-MM-DD, not '2026-02-29'"},
     };
 }
 

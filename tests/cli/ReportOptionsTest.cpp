@@ -131,6 +131,21 @@ std::vector<GoodArguments> AllGoodArguments() {
                      table});
     cases.push_back({"VerifyAsLines", {"--verify", "--format", "lines", "a.ORV", "b.orv"}, verify});
 
+    ReportOptions sheet = Options(7, 100);
+    sheet.sheetPath = "sheet.pdf";
+    cases.push_back(
+        {"SheetAlone", {"--mcount", "7", "--tests", "100", "--sheet", "sheet.pdf"}, sheet});
+    sheet.studentName = "Иванова Анна-Мария";
+    sheet.studentGroup = "";
+    sheet.sheetLanguage = "en";
+    sheet.paper = Paper::Letter;
+    sheet.sheetDate = SheetDate{2024, 2, 29};
+    cases.push_back(
+        {"SheetWithEverythingOnIt",
+         {"--date", "2024-02-29", "--sheet=sheet.pdf", "--mcount", "7", "--tests", "100", "--name",
+          "Иванова Анна-Мария", "--group=", "--lang", "en", "--paper", "LETTER"},
+         sheet});
+
     ReportOptions assign;
     assign.rosterPath = "roster.csv";
     cases.push_back({"AssignToStandardOutput", {"--assign", "roster.csv"}, assign});

@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -588,6 +590,128 @@ TEST(ReportProgramTest, FullStandardOutputFails) {
     EXPECT_EQ(result.err, "Error redirecting stdout! (standard output)\n");
 }
 
+// What a tool prints for a file, its run of blanks and line ends each one blank: a text wrapped
+// over lines on the sheet is then found whole.
+std::string ToolOutput(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t read = 0; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+            text.append(buffer, read);
+        }
+        EXPECT_EQ(::pclose(pipe), 0) << command;
+    } else {
+        ADD_FAILURE() << "cannot run " << command;
+    }
+    std::string simple;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
+        if (!blank) {
+            simple += c;
+        } else if (!simple.empty() && simple.back() != ' ') {
+            simple += ' ';
+        }
+    }
+    return simple;
+}
+
+// The sheet written for each language and paper, with the report of the same run on standard
+// output: its PDF holds every number of that report, the student and the day in the language's
+// words, and the report's fingerprint, which sha256sum finds for the bytes printed.
+struct SheetCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+    std::vector<std::string> words; // besides the report's numbers
+    const char* paper;              // as pdfinfo names the page's size
+};
+
+void PrintTo(const SheetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SheetProgramTest : public testing::TestWithParam<SheetCase> {};
+
+TEST_P(SheetProgramTest, HoldsTheReportsNumbersAndFingerprint) {
+    TempDir work;
+    ASSERT_TRUE(work.valid());
+    const fs::path pdf = work.path() / "лист.pdf";
+    std::vector<std::string> args = {
+        "--mcount", "7",       "--tests",    "100",       "--seed",
+        "33",       "--sheet", pdf.string(), "--name",    "Иванова Анна-Мария",
+        "--group",  "ПМ-21",   "--date",     "2026-03-07"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const ProgramResult result = RunProgram(args, Start{{}, GetParam().env, {}});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    WriteFile(work.path() / "report.ORV", result.out);
+    const std::string text = ToolOutput("pdftotext -raw '" + pdf.string() + "' -");
+    ASSERT_FALSE(text.empty());
+    // Every number of the report: the counts, the cells, A, B, a, r, R0, P0.
+    const std::regex number("[0-9]+([.,][0-9]+)?");
+    int numbers = 0;
+    for (auto it = std::sregex_iterator(result.out.begin(), result.out.end(), number);
+         it != std::sregex_iterator(); ++it, ++numbers) {
+        EXPECT_NE(text.find(it->str()), std::string::npos) << it->str();
+    }
+    EXPECT_GT(numbers, 80);
+    for (const std::string& word : GetParam().words) {
+        EXPECT_NE(text.find(word), std::string::npos) << word;
+    }
+    for (const char* typed : {"Иванова Анна-Мария", "ПМ-21"}) {
+        EXPECT_NE(text.find(typed), std::string::npos) << typed;
+    }
+    const std::string digest =
+        ToolOutput("sha256sum '" + (work.path() / "report.ORV").string() + "'");
+    ASSERT_GE(digest.size(), 64u);
+    EXPECT_NE(text.find(digest.substr(0, 12)), std::string::npos) << digest.substr(0, 12);
+    const std::string info = ToolOutput("pdfinfo '" + pdf.string() + "'");
+    EXPECT_NE(info.find("Pages: 1 "), std::string::npos) << info;
+    EXPECT_NE(info.find(GetParam().paper), std::string::npos) << info;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SheetProgramTest,
+    testing::Values(SheetCase{"Russian",
+                              {"--lang", "ru", "--separator", ","},
+                              {},
+                              {"Лабораторная работа по теории вероятностей", "07.03.2026",
+                               "ПРИНЯТО", "Зерно генератора 33"},
+                              "(A4)"},
+                    SheetCase{"English",
+                              {"--lang", "en", "--paper", "letter"},
+                              {},
+                              {"Lab Work in Probability Theory", "2026-03-07", "ACCEPTED",
+                               "Generator seed 33"},
+                              "(letter)"},
+                    // Without --lang and --paper the locale chooses both, as the window would.
+                    SheetCase{"FromTheLocale",
+                              {},
+                              {"LANG=en_US.UTF-8"},
+                              {"Lab Work in Probability Theory", "2026-03-07"},
+                              "(letter)"},
+                    SheetCase{"FromARussianLocale",
+                              {},
+                              {"LANG=ru_RU.UTF-8"},
+                              {"Лабораторная работа по теории вероятностей", "07.03.2026"},
+                              "(A4)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A sheet that cannot be written leaves the report unwritten too, and says which file failed.
+TEST(ReportProgramTest, ASheetNotWrittenWritesNothing) {
+    TempDir work;
+    ASSERT_TRUE(work.valid());
+    const fs::path sheet = work.path() / "missing" / "sheet.pdf";
+    const ProgramResult result =
+        RunProgram({"--mcount", "7", "--tests", "100", "--sheet", sheet.string(), "--output",
+                    (work.path() / "report.ORV").string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              "orvenna-report: the lab sheet could not be written to " + sheet.string() + "\n");
+    EXPECT_TRUE(Snapshot(work.path()).empty());
+}
+
 // Locale variables of the program's environment, and the separator its numbers then use.
 struct LocaleCase {
     const char* name;
@@ -818,14 +942,14 @@ TEST(ReportProgramTest, TheClassTablesAgreeWithTheLines) {
 
     const std::vector<std::string> rows = Split(tsv.out, '\n');
     ASSERT_EQ(rows.size(), said.size() + 2);
-    EXPECT_EQ(rows.front(), "file\tverdict\tline\tM\tN\ta\tR0\tP0\tdecision\tremarks");
+    EXPECT_EQ(rows.front(), "file\tverdict\tline\tM\tN\ta\tR0\tP0\tdecision\tremarks\tfingerprint");
     const auto parsed = fuzzing::ParseJson(json.out);
     ASSERT_TRUE(parsed.has_value()) << json.out;
     const auto& reports = (*parsed)["reports"].AsArray();
     ASSERT_EQ(reports.size(), said.size());
     for (std::size_t i = 0; i < said.size(); ++i) {
         std::vector<std::string> fields = Split(rows[i + 1], '\t');
-        ASSERT_EQ(fields.size(), 10u) << rows[i + 1];
+        ASSERT_EQ(fields.size(), 11u) << rows[i + 1];
         for (std::string& field : fields) {
             field = UnescapedTsv(field);
         }
@@ -859,6 +983,9 @@ TEST(ReportProgramTest, TheClassTablesAgreeWithTheLines) {
             joined += (joined.empty() ? "" : " ") + std::get<std::string>(remark.value);
         }
         EXPECT_EQ(joined, fields[9]);
+        // The same fingerprint in both, where the file could be read.
+        const auto* fingerprint = std::get_if<std::string>(&report["fingerprint"].value);
+        EXPECT_EQ(fingerprint != nullptr ? *fingerprint : std::string(), fields[10]);
     }
     const auto& summary = (*parsed)["summary"];
     EXPECT_EQ(summary["files"].AsNumber(), 6);

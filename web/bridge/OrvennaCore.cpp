@@ -11,6 +11,7 @@
 #include "lab/json/LabJson.h"
 #include "lab/json/OpeningJson.h"
 #include "lab/json/ResultJson.h"
+#include "lab/json/SheetJson.h"
 #include "lab/json/WatchJson.h"
 #include "lab/session/CommandValues.h"
 #include "lab/session/DrawReplay.h"
@@ -19,6 +20,7 @@
 #include "lab/session/LabSession.h"
 #include "lab/session/PageAddress.h"
 #include "lab/session/RepeatedExperiment.h"
+#include "lab/sheet/LabSheet.h"
 #include "lab/views/ConvergenceView.h"
 #include "lab/views/RepeatView.h"
 #include "lab/views/ReplayView.h"
@@ -202,6 +204,20 @@ ORV_EXPORT(orv_details) void orv_details() {
     const std::optional<orvenna::CheckDetails> details = Session().Details();
     Answer(orvenna::DetailsJson(
         details ? std::optional(orvenna::ViewOf(*details, Session().Separator())) : std::nullopt));
+}
+
+// The page gives the day (the core reads no clock) and the browser's language tag, whose region
+// chooses the paper.
+ORV_EXPORT(orv_sheet)
+void orv_sheet(int mode, std::int32_t year, std::int32_t month, std::int32_t day) {
+    const std::vector<std::string_view> fields = InputFields(3);
+    const orvenna::SheetInput input{
+        std::string(fields[0]),
+        std::string(fields[1]),
+        {year, month, day},
+        orvenna::ChartModeOf(mode).value_or(orvenna::ChartMode::Polygons),
+        orvenna::PaperOfRegion(orvenna::RegionOfLocale(fields[2]))};
+    Answer(orvenna::SheetJson(orvenna::SheetOf(Session(), input)));
 }
 
 ORV_EXPORT(orv_generator) void orv_generator() {

@@ -10,7 +10,7 @@ namespace orvenna {
 // The page's own texts, which no other face shows: its HTML and script state them in Russian,
 // and they are listed here so that the translation's tools find them with the lab's other
 // texts. The page looks each up by its Russian words in its built-in translation.
-inline constexpr std::array<std::string_view, 8> kPageTexts = {
+inline constexpr std::array<std::string_view, 9> kPageTexts = {
     // A browser that cannot run the core is told so, with the browser's own reason after it.
     QT_TRANSLATE_NOOP("Page", "Этот браузер не смог запустить расчёты лаборатории:"),
     // The group of the two language buttons.
@@ -25,6 +25,9 @@ inline constexpr std::array<std::string_view, 8> kPageTexts = {
     QT_TRANSLATE_NOOP("Page", "Экспорт в CSV"),
     // On a phone, where no key opens a report and nothing is dropped, the button that does.
     QT_TRANSLATE_NOOP("Page", "Открыть отчёт"),
+    // The button of the lab sheet's tab that prints the sheet (the browser's own printing, with
+    // the page's print style).
+    QT_TRANSLATE_NOOP("Page", "Печать"),
 };
 
 } // namespace orvenna

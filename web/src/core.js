@@ -203,6 +203,14 @@ export class OrvennaCore {
     return this.call('orv_details');
   }
 
+  // The lab sheet as the print style lays it out (see SheetJson in the core), null before a
+  // run, with the tab's captions: the student's name and group as typed, the chart mode, the
+  // day and the browser's language tag, whose region chooses A4 or Letter.
+  sheet({ name, group, mode, date, localeTag }) {
+    return this.call('orv_sheet', [name, group, localeTag], mode, date.getFullYear(),
+      date.getMonth() + 1, date.getDate());
+  }
+
   // The last run and its check taken apart, with the text of a as typed: the bytes of the JSON
   // orvenna-report --json prints.
   resultBytes(rejectText) {

@@ -94,6 +94,10 @@ class MainForm {
       reportSize: () => this.reportSize,
       openReport: (name, bytes) => this.handle(() => this.openReportFile(new File([bytes], name)))(),
       copyLink: { caption: copyLink, copy: () => this.handle(this.copyLink)() },
+      // The lab sheet: the student's name from a teacher's link, and the chart as shown.
+      studentName: address.name,
+      chartMode: () => this.chosenMode,
+      seriesColours: () => this.chart.seriesColours,
     });
     // The colours the lab draws in: the style's rules read them, and the chart's lines.
     for (const [name, colour] of Object.entries(setup.colours)) {
@@ -404,7 +408,8 @@ class MainForm {
   }
 
   // The window's keys where the browser lets a page have them: F5 runs, F6 checks, Ctrl+S
-  // saves, Ctrl+O opens a saved report, Ctrl+Shift+O checks a class's reports.
+  // saves, Ctrl+O opens a saved report, Ctrl+Shift+O checks a class's reports, Ctrl+P prints
+  // the lab sheet.
   connectKeys(document) {
     const keys = {
       F5: 'spbtnExpRun',
@@ -428,6 +433,13 @@ class MainForm {
         button = 'spbtnSavDat';
       } else if (command && !event.shiftKey && event.key.toLowerCase() === 'o') {
         button = 'fileOpenReport';
+      } else if (command && !event.shiftKey && event.key.toLowerCase() === 'p') {
+        // The browser would print the page as it is: the lab sheet is printed instead.
+        event.preventDefault();
+        if (!this.messages.isOpen) {
+          this.views.printSheet();
+        }
+        return;
       }
       if (button === null) {
         return;

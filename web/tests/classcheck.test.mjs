@@ -4,6 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -173,7 +174,13 @@ for (const { lang, locale, separator } of LANGUAGES) {
         const withoutList = await classShown(page, files.length);
         assert.equal(await page.isVisible('#panelClass'), true);
         assert.equal(await page.getAttribute('#tabClass', 'aria-selected'), 'true');
-        assert.equal(withoutList.headings.length, 10);
+        assert.equal(withoutList.headings.length, 11);
+        // The last column: each file's fingerprint, as its lab sheet shows it.
+        const fingerprints = Object.fromEntries(files.map(({ name, bytes }) =>
+          [name, createHash('sha256').update(bytes).digest('hex').slice(0, 12)]));
+        for (const row of withoutList.rows) {
+          assert.equal(row.cells[10], fingerprints[row.cells[0]], row.cells[0]);
+        }
         await page.setInputFiles('#fileClassList', list.path);
         const table = await classShown(page, expected.length);
         const rows = table.rows.map((row) => ({ file: row.cells[0], kind: row.kind, line: row.cells[2] }))

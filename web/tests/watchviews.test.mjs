@@ -13,6 +13,7 @@ const TABS = [
   ['tabConvergence', 'Сходимость', 'Convergence'],
   ['tabReplay', 'Розыгрыш', 'One Draw at a Time'],
   ['tabClass', 'Проверка отчётов', 'Checking Reports'],
+  ['tabSheet', 'Лист работы', 'Lab Sheet'],
   ['tabHelp', 'Справка', 'Help'],
 ];
 
@@ -34,6 +35,9 @@ const CONTROLS = [
   ['tabClass', 'btnClassReports', 'button', 'Выбрать отчёты...', 'Choose reports...'],
   ['tabClass', 'btnClassList', 'button', 'Список заданий...', 'Assignment list...'],
   ['tabClass', 'btnClassExport', 'button', 'Экспорт в CSV', 'Export to CSV'],
+  ['tabSheet', 'edStudentName', 'textbox', 'Студент', 'Student'],
+  ['tabSheet', 'edStudentGroup', 'textbox', 'Группа', 'Group'],
+  ['tabSheet', 'btnSheetPrint', 'button', 'Печать', 'Print'],
   ['tabReplay', 'chartReplay', 'figure', 'Функция распределения F: x на оси значений F даёт y', 'Distribution function F: x on the axis of F\'s values gives y'],
 ];
 

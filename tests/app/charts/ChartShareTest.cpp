@@ -105,12 +105,14 @@ TEST_F(ChartShareTest, MenuIsMadeWhenFirstAskedForWithItsItems) {
             items.append(action->text());
         }
         // The chart's three, then, past a separator, the ways to the check in detail and of a
-        // class.
-        EXPECT_EQ(items, QStringList({QStringLiteral("Копировать график"),
-                                      QStringLiteral("Сохранить график как PNG..."),
-                                      QStringLiteral("Сохранить график как SVG..."), QString(),
-                                      QStringLiteral("Проверка подробно..."),
-                                      QStringLiteral("Проверка отчётов...")}));
+        // class, and the lab sheet's printing and PDF.
+        EXPECT_EQ(
+            items,
+            QStringList(
+                {QStringLiteral("Копировать график"), QStringLiteral("Сохранить график как PNG..."),
+                 QStringLiteral("Сохранить график как SVG..."), QString(),
+                 QStringLiteral("Проверка подробно..."), QStringLiteral("Проверка отчётов..."),
+                 QStringLiteral("Печать листа..."), QStringLiteral("Сохранить лист как PDF...")}));
         menu->hide();
     }
 }

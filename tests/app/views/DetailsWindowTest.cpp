@@ -126,7 +126,8 @@ TEST_P(DetailsWindowTest, ReachedByKeysAndMenus) {
     EXPECT_EQ(tabs->tabText(help), Lab("Справка"));
     views->hide();
     auto* group = Find<QGroupBox>("gbPiterson");
-    ASSERT_EQ(group->actions().size(), 2);
+    // The check in detail, the class's check, and the lab sheet's printing and PDF.
+    ASSERT_EQ(group->actions().size(), 4);
     group->actions().constFirst()->trigger();
     EXPECT_TRUE(views->isVisible());
     EXPECT_EQ(tabs->currentIndex(), 0);

@@ -1,7 +1,9 @@
 #include "lab/classcheck/ClassCheck.h"
 #include "report/BlankDifference.h"
 
+#include "fuzz/JsonValue.h"
 #include "lab/classcheck/ClassTable.h"
+#include "report/Fingerprint.h"
 #include "tests/lab/classcheck/ClassFixture.h"
 #include "tests/report/ReportTestSupport.h"
 
@@ -395,6 +397,56 @@ TEST(ClassCheckTest, AClassOfEveryVerdict) {
         }
     }
     EXPECT_EQ(ClassStatus(check), 2) << "notes.ORV is no report";
+}
+
+// Every file read has the fingerprint of its bytes, whatever they hold, so that a teacher can
+// match it with the lab sheet handed in beside it: in the table's last column, the TSV's last
+// field and the JSON's key "fingerprint". A name without a report, or a file that could not be
+// read, has none.
+TEST(ClassCheckTest, EveryFileReadHasItsFingerprint) {
+    const std::vector<HandedIn> reports = {
+        {"worked.ORV", FullReport(), {}},
+        {"edited.ORV", WithLine(FullReport(), 33, "CONCLUSION: Hypothesis is REJECTED;"), {}},
+        {"notes.ORV", "no report at all\r\n", {}},
+        {"lost.ORV", std::nullopt, "Permission denied"},
+    };
+    const auto list = ReadAssignmentList("file,M\nworked,7\nedited,7\nzoya,5\n");
+    const ClassCheck check = CheckClass(reports, std::get<std::vector<Assignment>>(list));
+    const auto render = [](const LabText& text) { return SourceText(text); };
+    EXPECT_EQ(ClassColumns().back().key, "fingerprint");
+    const std::string tsv = ClassTableTsv(check, render);
+    EXPECT_TRUE(tsv.starts_with("file\tverdict\tline\tM\tN\ta\tR0\tP0\tdecision\tremarks\t"
+                                "fingerprint\n"))
+        << tsv.substr(0, 100);
+    const auto json = fuzzing::ParseJson(ClassTableJson(check, render));
+    ASSERT_TRUE(json.has_value());
+    const auto& rows = (*json)["reports"].AsArray();
+    ASSERT_EQ(rows.size(), check.rows.size());
+    int read = 0;
+    int missing = 0;
+    for (std::size_t i = 0; i < check.rows.size(); ++i) {
+        const ClassRow& row = check.rows[i];
+        SCOPED_TRACE(row.file);
+        const HandedIn* handed = nullptr;
+        for (const HandedIn& report : reports) {
+            handed = report.name == row.file ? &report : handed;
+        }
+        const ClassCell cell = ClassRowCells(row).back();
+        if (handed != nullptr && handed->bytes) {
+            ++read;
+            EXPECT_EQ(row.fingerprint, Sha256Hex(*handed->bytes).substr(0, kFingerprintDigits));
+            ASSERT_EQ(cell.texts.size(), 1u);
+            EXPECT_EQ(cell.texts[0].plain, row.fingerprint);
+            EXPECT_EQ(std::get<std::string>(rows[i]["fingerprint"].value), row.fingerprint);
+        } else {
+            ++missing;
+            EXPECT_TRUE(row.fingerprint.empty());
+            EXPECT_TRUE(cell.texts.empty());
+            EXPECT_TRUE(std::holds_alternative<std::nullptr_t>(rows[i]["fingerprint"].value));
+        }
+    }
+    EXPECT_EQ(read, 3);
+    EXPECT_EQ(missing, 2) << "the unreadable file and a name on the list without a report";
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 // The lab's second window in the page, as the desktop's: the check in detail, the experiment
-// repeated, convergence, the draw replayed, a class's reports checked and the help, on tabs of a dialog that leaves the
-// page usable. It shows what the core gives and follows every run and check while it is open.
+// repeated, convergence, the draw replayed, a class's reports checked, the lab sheet and the
+// help, on tabs of a dialog that leaves the page usable. It shows what the core gives and follows every run and check while it is open.
 
 import { ClassCheckPanel } from './classcheckpanel.js';
 import { ConvergencePanel } from './convergencepanel.js';
 import { DetailsPanel } from './detailspanel.js';
 import { RepeatPanel } from './repeatpanel.js';
 import { ReplayPanel } from './replaypanel.js';
+import { SheetPanel } from './sheetpanel.js';
 import { shown } from '../texts.js';
 
 // The tabs in the window's order, with their ids.
@@ -16,6 +17,7 @@ const TABS = {
   convergence: ['tabConvergence', 'panelConvergence'],
   replay: ['tabReplay', 'panelReplay'],
   class: ['tabClass', 'panelClass'],
+  sheet: ['tabSheet', 'panelSheet'],
   help: ['tabHelp', 'panelHelp'],
 };
 const ORDER = Object.keys(TABS);
@@ -45,6 +47,7 @@ export class LabViews {
       convergence: new ConvergencePanel(document, core),
       replay: new ReplayPanel(document, core),
       class: new ClassCheckPanel(document, core, host),
+      sheet: new SheetPanel(document, core, host),
       help: details,
     };
     // The tabs' titles, the same texts whatever the session holds.
@@ -55,6 +58,7 @@ export class LabViews {
       convergence: core.convergence().title,
       replay: this.views.replay.captions.title,
       class: this.views.class.captions.title,
+      sheet: this.views.sheet.captions.title,
       help: detailsView.help.title,
     };
     byId('LabViews-close').addEventListener('click', () => this.close());
@@ -143,6 +147,11 @@ export class LabViews {
   async checkClass(files) {
     this.open('class');
     await this.views.class.checkFiles(files);
+  }
+
+  // Ctrl+P: the lab sheet printed, with the name and group typed in its tab.
+  printSheet() {
+    this.views.sheet.print();
   }
 
   // A run pressed while the experiment is being repeated ends the repeat.
