@@ -771,10 +771,6 @@ It should say: the end of the report</translation>
         <translation>Such counts turn up in the seed&apos;s draws by chance too: the probability is about %1.</translation>
     </message>
     <message>
-        <source>При M = %1 &lt; 5 модель лаборатории даёт P(i) &gt; 0 и для i &gt; M (y = %2), хотя столько выигрышных билетов среди купленных не бывает; сумма P(i) равна %3, больше 1. Поэтому F поднимается выше 1, а точка сетки x не больше 1: ни одно испытание не попадает в эти классы, тогда как их E(i) = N·P(i) вместе равно %4. Их вклад в R0 — %5, и он растёт вместе с N: при большом N проверка отвергает гипотезу из-за самой модели, а не из-за сетки или генератора.</source>
-        <translation>At M = %1 &lt; 5 the lab&apos;s model gives P(i) &gt; 0 for i &gt; M too (y = %2), though that many winning tickets among those bought cannot happen; the P(i) add up to %3, more than 1. So F climbs above 1 while a grid point x is at most 1: no draw lands in these classes, while their E(i) = N·P(i) together is %4. They add %5 to R0, and that grows with N: at a large N the check rejects the hypothesis because of the model itself, not the grid or the generator.</translation>
-    </message>
-    <message>
         <source>G-тест (отношение правдоподобия): G = 2·Σ n(i)·ln(n(i)/E(i)) = %1, P = P(χ²(5) &gt; G) = %2 — %3 при a = %4. Проверяет ту же гипотезу, сравнивая правдоподобие наблюдений при P(i) и при их собственных частотах.</source>
         <translation>G-test (likelihood ratio): G = 2·Σ n(i)·ln(n(i)/E(i)) = %1, P = P(χ²(5) &gt; G) = %2 — %3 at a = %4. It tests the same hypothesis by comparing the likelihood of the observations under P(i) and under their own frequencies.</translation>
     </message>
@@ -884,7 +880,7 @@ It should say: the end of the report</translation>
     </message>
     <message>
         <source>Мощность критерия</source>
-        <translation>Power of the test</translation>
+        <translation>Power of the Test</translation>
     </message>
     <message>
         <source>Мощность ещё не рассчитана: задайте истинное M&apos; и K и нажмите «%1». Проверяются M и N главного окна.</source>
@@ -909,6 +905,10 @@ It should say: the end of the report</translation>
     <message>
         <source>Клавиши: F5 — провести эксперименты, F6 — проверить гипотезу, Ctrl+S — сохранить отчёт, Ctrl+O — открыть отчёт, Ctrl+Shift+O — проверить отчёты класса, F7 — проверка подробно, F1 — справка. PageUp и PageDown сдвигают M на 2, стрелки — на 1; Ctrl+C копирует выделенные ячейки таблицы или график; Enter в поле K начинает повторение или расчёт мощности. Во втором окне стрелки переходят между вкладками, когда на них фокус.</source>
         <translation>Keys: F5 runs the experiments, F6 checks the hypothesis, Ctrl+S saves the report, Ctrl+O opens a report, Ctrl+Shift+O checks a class&apos;s reports, F7 the check in detail, F1 help. PageUp and PageDown move M by 2, the arrows by 1; Ctrl+C copies the selected cells of a table or the chart; Enter in the K field starts the repeat or the power calculation. In the second window the arrows move between tabs when they have the focus.</translation>
+    </message>
+    <message>
+        <source>При M = %1 &lt; 5 модель лаборатории даёт P(i) &gt; 0 и для i &gt; M (y = %2), хотя столько выигрышных билетов среди купленных не бывает; сумма P(i) равна %3, больше 1. Поэтому F поднимается выше 1, а точка сетки x не больше 1: испытания почти не попадают в эти классы (по сетке — с вероятностью %6), тогда как их E(i) = N·P(i) вместе равно %4. Их вклад в R0 — %5, и он растёт вместе с N: при большом N проверка отвергает гипотезу из-за самой модели, а не из-за сетки или генератора.</source>
+        <translation>At M = %1 &lt; 5 the lab&apos;s model gives P(i) &gt; 0 for i &gt; M too (y = %2), though that many winning tickets among those bought cannot happen; the P(i) add up to %3, more than 1. So F climbs above 1 while a grid point x is at most 1: the draws hardly ever land in these classes (by the grid, with probability %6), while their E(i) = N·P(i) together is %4. They add %5 to R0, and that grows with N: at a large N the check rejects the hypothesis because of the model itself, not the grid or the generator.</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +1239,14 @@ the number of winning tickets among those bought.</translation>
     <message>
         <source>Плотность Хи-квадрат</source>
         <translation>Chi-square density</translation>
+    </message>
+    <message>
+        <source>Почему результаты расходятся</source>
+        <translation>Why the results disagree</translation>
+    </message>
+    <message>
+        <source>Другие критерии</source>
+        <translation>Other tests</translation>
     </message>
 </context>
 </TS>

@@ -141,18 +141,23 @@ std::vector<LabText> Findings(const CheckDetails& details, std::string_view sepa
              {Plain(ListOf(offGrid))}});
     }
     if (!details.beyondM.empty()) {
+        double beyondGrid = 0;
+        for (const int y : details.beyondM) {
+            beyondGrid += details.classes[static_cast<std::size_t>(y)].gridProbability;
+        }
         findings.push_back(
             {QT_TRANSLATE_NOOP(
                  "Lab",
                  "При M = %1 < 5 модель лаборатории даёт P(i) > 0 и для i > M (y = %2), хотя "
                  "столько выигрышных билетов среди купленных не бывает; сумма P(i) равна %3, "
-                 "больше 1. Поэтому F поднимается выше 1, а точка сетки x не больше 1: ни одно "
-                 "испытание не попадает в эти классы, тогда как их E(i) = N·P(i) вместе равно %4. "
+                 "больше 1. Поэтому F поднимается выше 1, а точка сетки x не больше 1: испытания "
+                 "почти не попадают в эти классы (по сетке — с вероятностью %6), тогда как их "
+                 "E(i) = N·P(i) вместе равно %4. "
                  "Их вклад в R0 — %5, и он растёт вместе с N: при большом N проверка отвергает "
                  "гипотезу из-за самой модели, а не из-за сетки или генератора."),
              {Plain(std::to_string(details.m)), Plain(ListOf(details.beyondM)),
               check(details.probabilitySum), fixed(details.beyondMExpected, kCountDigits),
-              check(details.beyondMContribution)}});
+              check(details.beyondMContribution), fixed(beyondGrid, kProbabilityDigits)}});
     }
     return findings;
 }

@@ -190,8 +190,9 @@ std::string AllText(const std::vector<LabText>& texts) {
 }
 
 // For M < 5 the lab's P(i) stay above 0 beyond M, its C(M, i) being 1/i! there: by hand, P(2..5)
-// at M = 1 are 1/960, 1.07e-5, 5.5e-8 and 1.1e-10, 0.00105246 together, which no draw can
-// reach. At N = 99999 they expect 105.246 draws and add just that to R0, the whole of its excess.
+// at M = 1 are 1/960, 1.07e-5, 5.5e-8 and 1.1e-10, 0.00105246 together, which the grid's points
+// hardly ever reach. At N = 99999 they expect 105.246 draws and add just that to R0, the whole of
+// its excess.
 TEST(CheckDetailsTest, ClassesBeyondMAreNamedWithTheirShareOfR0) {
     const struct {
         std::int32_t m;
@@ -217,7 +218,7 @@ TEST(CheckDetailsTest, ClassesBeyondMAreNamedWithTheirShareOfR0) {
             contribution += details.classes[static_cast<std::size_t>(y)].contribution;
         }
         EXPECT_NEAR(details.beyondMContribution, contribution, 1e-9 * (1 + contribution)) << where;
-        // No draw lands there, so each class adds its E(i) = N P(i).
+        // With no draw there, each class adds its E(i) = N P(i).
         EXPECT_NEAR(details.beyondMExpected, c.excess * c.n, 1e-6 * (1 + c.n)) << where;
         const std::string findings = AllText(ViewOf(details, ",").findings);
         EXPECT_EQ(findings.find("i > M") != std::string::npos, !c.beyond.empty()) << where << "\n"
