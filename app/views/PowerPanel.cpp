@@ -149,11 +149,8 @@ void PowerPanel::Poll() {
     if (!running_) {
         return;
     }
-    progress_->setMaximum(static_cast<int>(running_->Total()));
-    progress_->setValue(static_cast<int>(running_->Done()));
-    const QString text = Shown(PowerProgress(running_->Done(), running_->Total()));
-    progress_->setFormat(text);
-    progress_->setAccessibleDescription(text);
+    Controls().ShowProgress(running_->Done(), running_->Total(),
+                            Shown(PowerProgress(running_->Done(), running_->Total())));
     if (!running_->Finished()) {
         return;
     }
@@ -163,17 +160,12 @@ void PowerPanel::Poll() {
     Show(PowerViewOf(finished->Result(), host_.RequestOf(1).press.separator));
 }
 
+BackgroundControls PowerPanel::Controls() const {
+    return {{trueM_, count_}, start_, cancel_, progress_};
+}
+
 void PowerPanel::ShowRunning(bool running) {
-    progress_->setVisible(running);
-    start_->setEnabled(!running);
-    trueM_->setReadOnly(running);
-    count_->setReadOnly(running);
-    cancel_->setEnabled(running);
-    if (running) {
-        cancel_->setFocus();
-    } else if (cancel_->hasFocus()) {
-        start_->setFocus();
-    }
+    Controls().ShowRunning(running);
 }
 
 void PowerPanel::Show(const PowerView& view) {

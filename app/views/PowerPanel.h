@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/views/PanelParts.h"
 #include "lab/views/PowerView.h"
 
 #include <QWidget>
@@ -39,6 +40,7 @@ public:
 private:
     void Start();
     void Poll();
+    BackgroundControls Controls() const;
     void ShowRunning(bool running);
     void Show(const PowerView& view);
 
