@@ -148,6 +148,15 @@ constexpr std::array kRunOptions = {
                [](std::string_view option, std::string_view value, ReportOptions& options) {
                    return Take(ReadDateOption(option, value), options.sheetDate);
                }},
+    OptionSpec{"--true-mcount", "M'",
+               "with --json: also draw the runs from M' winning tickets, %1, and check them at "
+               "--mcount, as many as --repeat asks (default 1), from where the first run "
+               "began; the \"power\" object says how often each test rejected, with its power "
+               "curves over M' and N. The run and its report stay the seed's",
+               [](std::string_view option, std::string_view value, ReportOptions& options) {
+                   return Take(ReadMCountOption(option, value), options.trueMCount);
+               },
+               MCountRangeText},
     OptionSpec{"--draws", "K",
                "first print the last run's first K draws, 0 to N, one per line: t, r, x and y "
                "(empty for a draw in no interval), separated by tabs",
@@ -358,6 +367,9 @@ ParsedOptions RunOptions(const QCommandLineParser& parser) {
                 return OptionsError{"option " + std::string(option) + " goes with --sheet only"};
             }
         }
+    }
+    if (options.trueMCount && !options.json) {
+        return OptionsError{"option --true-mcount answers in JSON: it needs --json"};
     }
     if (options.draws) {
         const std::string text = Bytes(parser.value(QStringLiteral("draws")));

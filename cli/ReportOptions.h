@@ -29,10 +29,12 @@ struct ReportOptions {
     bool json = false;                  // --json: the run and its check as JSON on standard output
     std::optional<std::int32_t> repeat; // --repeat K: K runs, the last one reported
     std::optional<std::int32_t> draws;  // --draws K: the last run's first K draws first
-    bool help = false;                  // --help: print the usage and nothing else
-    bool version = false;               // --version: print the version and nothing else
-    bool verify = false;                // --verify: check these saved reports instead of a run
-    std::vector<std::string> files;     // the reports to check
+    // --true-mcount M': with --json, the power of the tests when the draws come from M'.
+    std::optional<std::int32_t> trueMCount;
+    bool help = false;                     // --help: print the usage and nothing else
+    bool version = false;                  // --version: print the version and nothing else
+    bool verify = false;                   // --verify: check these saved reports instead of a run
+    std::vector<std::string> files;        // the reports to check
     std::optional<std::string> expectPath; // --expect LIST: what each student was given
     VerdictFormat format = VerdictFormat::Lines;
     // --assign ROSTER: the class's variants handed out, drawn from --seed (default: the clock),

@@ -10,6 +10,7 @@
 #include "lab/classcheck/ClassCheckTexts.h"
 #include "lab/classcheck/ClassTable.h"
 #include "lab/json/ResultJson.h"
+#include "lab/power/PowerExperiment.h"
 #include "lab/qt/ClassFiles.h"
 #include "lab/qt/LabTranslation.h"
 #include "lab/qt/ShownText.h"
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -103,6 +105,16 @@ int Report(const orvenna::ReportOptions& options) {
                 {options.mCount, options.testCount, rejectText, separator, options.check}});
     repeat.Advance(repeat.Total());
     const orvenna::LabSession& session = repeat.Finished();
+    // The power's runs start where the first run began and leave the run and its report alone.
+    std::optional<orvenna::PowerStudyResult> power;
+    if (options.trueMCount) {
+        orvenna::PowerStudy study(orvenna::PowerStart(start),
+                                  {options.mCount, *options.trueMCount, options.testCount,
+                                   options.repeat.value_or(1), rejectText, separator});
+        while (!study.Advance(repeat.Total())) {
+        }
+        power = study.Result();
+    }
     if (options.check) {
         const auto& check = session.Check();
         // The window shows this in a box and goes on; so does the report here.
@@ -130,9 +142,10 @@ int Report(const orvenna::ReportOptions& options) {
         }
     }
     if (options.json) {
-        const std::string json = options.repeat
-                                     ? orvenna::RepeatJson(repeat.Summary(), session, rejectText)
-                                     : orvenna::ResultJson(session, rejectText);
+        const orvenna::PowerStudyResult* powerShown = power ? &*power : nullptr;
+        const std::string json =
+            options.repeat ? orvenna::RepeatJson(repeat.Summary(), session, rejectText, powerShown)
+                           : orvenna::ResultJson(session, rejectText, powerShown);
         if (!WriteAll(stdout, json)) {
             PrintLine(stderr, "orvenna-report: the JSON could not be written");
             return kNotWritten;

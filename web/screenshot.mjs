@@ -2,9 +2,10 @@
 //   node web/screenshot.mjs FILE.png [seed [ru|en [scale [tab|window [screen]]]]]
 // The run is seed 33's at M = 7 and N = 100 with the check, in a comma locale; the page speaks
 // the language given (Russian unless asked) and is drawn at the device scale given (1). With a
-// tab (details, repeat, convergence, replay, class, help) the picture is of the second window on
-// that tab instead: the repeat's after 200 runs, the replay's after five draws, the class's
-// check of a small class made by orvenna-report, one report edited and one name missing. With
+// tab (details, repeat, power, convergence, replay, class, help) the picture is of the second
+// window on that tab instead: the repeat's after 200 runs, the power's after 100 runs at M' = 8,
+// the replay's after five draws, the class's check of a small class made by orvenna-report, one
+// report edited and one name missing. With
 // a screen (one of web/tests/screens.mjs, such as phone or monitor) the page is opened on that
 // device's screen and the picture is of the whole page, as far down as it goes.
 
@@ -12,7 +13,7 @@ import { SCREENS, screenOptions } from './tests/screens.mjs';
 import { launchChromium, pageAddress } from './tests/browser.mjs';
 import { referenceReport } from './tests/reference.mjs';
 
-const TABS = ['details', 'repeat', 'convergence', 'replay', 'class', 'help'];
+const TABS = ['details', 'repeat', 'power', 'convergence', 'replay', 'class', 'help'];
 const REPEAT_K = '200';
 const REPLAY_STEPS = 5;
 
@@ -33,6 +34,9 @@ async function showTab(page) {
     await page.fill('#edRepeatCount', REPEAT_K);
     await page.click('#btnRepeatStart');
     await page.waitForFunction(() => !window.orvenna.form.views.repeat.isRunning && window.orvenna.form.running === null);
+  } else if (tab === 'power') {
+    await page.click('#btnPowerStart');
+    await page.waitForFunction(() => !window.orvenna.form.views.power.isRunning);
   } else if (tab === 'replay') {
     for (let step = 0; step < REPLAY_STEPS; ++step) {
       await page.click('#btnReplayStep');

@@ -68,6 +68,7 @@ void DensityChartView::Show(const DensityChart& density, const std::vector<Histo
     beyondBottom_->replace(bottom);
     marker_->replace({{density.marked, 0}, {density.marked, density.y.high}});
     SetLabAxes(axisX_, axisY_, density.x, density.y);
+    LeaveRoomAbove(axisY_, density.y);
 }
 
 void DensityChartView::Clear() {

@@ -23,6 +23,12 @@ void SetLabAxis(QCategoryAxis* axis, const ChartAxis& lab) {
     axis->setRange(lab.low, lab.high);
 }
 
+void LeaveRoomAbove(QCategoryAxis* axis, const ChartAxis& lab) {
+    constexpr double kRoom = 0.25;
+    const auto steps = static_cast<double>(std::max<std::size_t>(lab.labels.size(), 2) - 1);
+    axis->setRange(lab.low, lab.high + (lab.high - lab.low) / steps * kRoom);
+}
+
 void SetLabAxes(QValueAxis* x, QCategoryAxis* y, const ChartAxis& labX, const ChartAxis& labY) {
     x->setRange(labX.low, labX.high);
     x->setTickCount(static_cast<int>(labX.labels.size()));

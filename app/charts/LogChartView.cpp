@@ -47,6 +47,7 @@ void LogChartView::Show(const LogChart& lab) {
     }
     SetLabAxis(axisX_, lab.x);
     SetLabAxis(axisY_, lab.y);
+    LeaveRoomAbove(axisY_, lab.y);
 }
 
 void LogChartView::Clear() {

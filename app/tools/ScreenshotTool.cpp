@@ -39,6 +39,7 @@ using orvenna::LabViews;
 constexpr std::array<std::pair<std::string_view, LabViews::Tab>, 7> kViews = {{
     {"details", LabViews::Tab::Details},
     {"repeat", LabViews::Tab::Repeat},
+    {"power", LabViews::Tab::Power},
     {"convergence", LabViews::Tab::Convergence},
     {"replay", LabViews::Tab::Replay},
     {"class", LabViews::Tab::Classes},
@@ -107,7 +108,7 @@ int main(int argc, char* argv[]) {
     if (argc < 2 || argc > 5 || std::holds_alternative<orvenna::ValueError>(seed) ||
         (argc >= 4 && !asked) || (view != "main" && !tab)) {
         std::fprintf(stderr, "usage: orvenna_screenshot FILE.png [SEED [ru|en "
-                             "[main|details|repeat|convergence|replay|class|sheet|help]]]\n");
+                             "[main|details|repeat|power|convergence|replay|class|sheet|help]]]\n");
         return 2;
     }
     orvenna::ErrorReportingApplication application(argc, argv);
@@ -148,6 +149,12 @@ int main(int argc, char* argv[]) {
                 QTest::qWait(50);
             }
         }
+        if (tab == LabViews::Tab::Power) {
+            Find<QPushButton>(pictured, "btnPowerStart")->click();
+            while (!Find<QPushButton>(pictured, "btnPowerStart")->isEnabled()) {
+                QTest::qWait(50);
+            }
+        }
         if (tab == LabViews::Tab::Classes) {
             Find<QPushButton>(pictured, "btnClassFolder")->click();
             Find<QPushButton>(pictured, "btnClassList")->click();
@@ -162,8 +169,9 @@ int main(int argc, char* argv[]) {
                 Find<QPushButton>(pictured, "btnReplayStep")->click();
             }
         }
-        // Tall enough for the whole of the check in detail, chart included.
-        pictured->resize(pictured->width(), 1180);
+        // Tall enough for the whole of the check in detail, chart included, and of the power's
+        // two charts.
+        pictured->resize(pictured->width(), tab == LabViews::Tab::Power ? 1260 : 1180);
         if (!QTest::qWaitForWindowExposed(pictured)) {
             std::fprintf(stderr, "the second window was not shown\n");
             return 1;

@@ -883,8 +883,144 @@ A player buys 5 tickets. The random variable y is
 the number of winning tickets among those bought.</translation>
     </message>
     <message>
-        <source>Клавиши: F5 — провести эксперименты, F6 — проверить гипотезу, Ctrl+S — сохранить отчёт, Ctrl+O — открыть отчёт, Ctrl+P — напечатать лист работы, F7 — это окно, F1 — справка.</source>
-        <translation>Keys: F5 runs the experiments, F6 checks the hypothesis, Ctrl+S saves the report, Ctrl+O opens a report, Ctrl+P prints the lab sheet, F7 opens this window, F1 the help.</translation>
+        <source>При M = %1 &lt; 5 модель лаборатории даёт P(i) &gt; 0 и для i &gt; M (y = %2), хотя столько выигрышных билетов среди купленных не бывает; сумма P(i) равна %3, больше 1. Поэтому F поднимается выше 1, а точка сетки x не больше 1: испытания почти не попадают в эти классы (по сетке — с вероятностью %6), тогда как их E(i) = N·P(i) вместе равно %4. Их вклад в R0 — %5, и он растёт вместе с N: при большом N проверка отвергает гипотезу из-за самой модели, а не из-за сетки или генератора.</source>
+        <translation>At M = %1 &lt; 5 the lab&apos;s model gives P(i) &gt; 0 for i &gt; M too (y = %2), though that many winning tickets among those bought cannot happen; the P(i) add up to %3, more than 1. So F climbs above 1 while a grid point x is at most 1: the draws hardly ever land in these classes (by the grid, with probability %6), while their E(i) = N·P(i) together is %4. They add %5 to R0, and that grows with N: at a large N the check rejects the hypothesis because of the model itself, not the grid or the generator.</translation>
+    </message>
+    <message>
+        <source>G-тест (отношение правдоподобия): G = 2·Σ n(i)·ln(n(i)/E(i)) = %1, P = P(χ²(5) &gt; G) = %2 — %3 при a = %4. Проверяет ту же гипотезу, сравнивая правдоподобие наблюдений при P(i) и при их собственных частотах.</source>
+        <translation>G-test (likelihood ratio): G = 2·Σ n(i)·ln(n(i)/E(i)) = %1, P = P(χ²(5) &gt; G) = %2 — %3 at a = %4. It tests the same hypothesis by comparing the likelihood of the observations under P(i) and under their own frequencies.</translation>
+    </message>
+    <message>
+        <source>Стандартизованные остатки (n(i) − E(i))/√E(i) для y = 0…5: %1. Показывают, какой класс отклоняется и в какую сторону: по модулю больше 2 — заметно; сумма их квадратов и есть R0.</source>
+        <translation>Standardized residuals (n(i) − E(i))/√E(i) for y = 0…5: %1. They show which class departs and in which direction: beyond 2 in size is notable; the sum of their squares is R0.</translation>
+    </message>
+    <message>
+        <source>Размер эффекта w = √(R0/N) = %1: насколько распределение отличается от P(i) независимо от N (0,1 — мало, 0,3 — средне, 0,5 — много).</source>
+        <translation>Effect size w = √(R0/N) = %1: how far the distribution is from P(i) whatever N (0.1 small, 0.3 medium, 0.5 large).</translation>
+    </message>
+    <message>
+        <source>Точное P-значение перебором всех %1 исходов N испытаний: %2 — %3 при a = %4. Это вероятность при P(i) получить R0 не меньше наблюдаемого; закон χ² для него не нужен.</source>
+        <translation>Exact P-value by enumerating all %1 outcomes of N draws: %2 — %3 at a = %4. It is the probability under P(i) of an R0 at least the observed one; no χ² law is needed for it.</translation>
+    </message>
+    <message>
+        <source>P-значение Монте-Карло: в %1 из %2 смоделированных серий по N испытаний при точных P(i), без сетки, R0 не меньше наблюдаемого — %3, 95-процентный интервал от %4 до %5; %6 при a = %7. Исходов слишком много для перебора (больше 10⁶), поэтому они разыгрываются.</source>
+        <translation>Monte-Carlo P-value: in %1 of %2 simulated series of N draws with the exact P(i), without the grid, R0 is at least the observed one — %3, 95 % interval from %4 to %5; %6 at a = %7. There are too many outcomes to enumerate (more than 10⁶), so they are simulated.</translation>
+    </message>
+    <message>
+        <source>Сообщайте точное P-значение перебором исходов: %1 — %2 при a = %3. Оно не опирается ни на закон χ², ни на таблицу.</source>
+        <translation>Report the exact P-value by enumeration: %1 — %2 at a = %3. It rests neither on the χ² law nor on the table.</translation>
+    </message>
+    <message>
+        <source>Сообщайте проверку с объединёнными классами: P0&apos; = %1 — %2 при a = %3; в каждом её классе E не меньше 5.</source>
+        <translation>Report the test with merged classes: P0&apos; = %1 — %2 at a = %3; each of its classes expects at least 5.</translation>
+    </message>
+    <message>
+        <source>Сообщайте точное P0 = %1 — %2 при a = %3.</source>
+        <translation>Report the exact P0 = %1 — %2 at a = %3.</translation>
+    </message>
+    <message>
+        <source>P0 по таблице (%1) и точное P0 (%2) лежат по разные стороны от a = %3: таблица из 17 строк читается линейной интерполяцией, и между строками её P0 неточно. Точное P0 здесь вернее.</source>
+        <translation>The table&apos;s P0 (%1) and the exact P0 (%2) lie on either side of a = %3: the table of 17 rows is read by linear interpolation, and between rows its P0 is inexact. The exact P0 is the truer one here.</translation>
+    </message>
+    <message>
+        <source>Проверка окна (%1) и проверка с объединёнными классами (%2) расходятся.</source>
+        <translation>The window&apos;s check (%1) and the test with merged classes (%2) disagree.</translation>
+    </message>
+    <message>
+        <source>Не выполнено условие закона χ²: у классов y = %1 ожидаемое число E(i) меньше 5. Пустой класс с малым E добавляет к R0 лишь E, а число степеней свободы считает полностью, и отклонение остальных классов растворяется в пяти степенях свободы; редкое попадание в такой класс, наоборот, даёт огромный вклад.</source>
+        <translation>The χ² law&apos;s condition fails: the classes y = %1 expect E(i) below 5. An empty class with a small E adds only E to R0 yet counts fully among the degrees of freedom, so the other classes&apos; departure is diluted over five degrees of freedom; a rare draw in such a class, the other way round, adds a huge term.</translation>
+    </message>
+    <message>
+        <source>Не выполнено и условие самой гипотезы: классы y = %1 выпадают с вероятностью сетки, а не P(i).</source>
+        <translation>The hypothesis&apos;s own condition fails too: the classes y = %1 come up with the grid&apos;s probability, not P(i).</translation>
+    </message>
+    <message>
+        <source>Формула: P(i) = C(M, i)·C(100 − M, 5 − i)/C(100, 5), где C(n, k) — число сочетаний из n по k. При M &lt; 5 лаборатория берёт C(M, i) для i &gt; M равным не 0, а 1/i!, поэтому такие P(i) чуть больше нуля, их сумма больше 1, и F поднимается выше 1 (проверка подробно объясняет, что это делает с R0).</source>
+        <translation>Formula: P(i) = C(M, i)·C(100 − M, 5 − i)/C(100, 5), where C(n, k) is the number of combinations of k out of n. For M &lt; 5 the lab takes C(M, i) for i &gt; M as 1/i! rather than 0, so those P(i) are a little above zero, their sum exceeds 1, and F climbs above 1 (the check in detail explains what that does to R0).</translation>
+    </message>
+    <message>
+        <source>Индикатор показывает P0 в процентах, округлённое вниз до целого: от 0 до 100 %; синий — гипотеза принята, красный — нет. Чем он полнее, тем лучше эксперимент согласуется с гипотезой.</source>
+        <translation>The gauge shows P0 as a percentage rounded down to a whole number, 0 to 100 %; blue when the hypothesis is accepted, red when not. The fuller it is, the better the experiment agrees with the hypothesis.</translation>
+    </message>
+    <message>
+        <source>a вводится как десятичная дробь с тем разделителем, которым окно пишет числа (например 0,05), можно с порядком (5E-2) и с пробелами по краям; a должно быть строго больше 0 и меньше 1. Иначе проверка берёт a = 0,1 и говорит об этом, а в отчёт идёт введённый текст.</source>
+        <translation>a is typed as a decimal fraction with the separator the window writes numbers with (such as 0.05), optionally with an exponent (5E-2) and blanks around it; a must be strictly above 0 and below 1. Otherwise the check takes a = 0.1 and says so, and the report gets the text as typed.</translation>
+    </message>
+    <message>
+        <source>Клавиши: F5 — провести эксперименты, F6 — проверить гипотезу, Ctrl+S — сохранить отчёт, Ctrl+O — открыть отчёт, Ctrl+Shift+O — проверить отчёты класса, Ctrl+P — напечатать лист работы, F7 — проверка подробно, F1 — справка. PageUp и PageDown сдвигают M на 2, стрелки — на 1; Ctrl+C копирует выделенные ячейки таблицы или график; Enter в поле K начинает повторение или расчёт мощности. Во втором окне стрелки переходят между вкладками, когда на них фокус.</source>
+        <translation>Keys: F5 runs the experiments, F6 checks the hypothesis, Ctrl+S saves the report, Ctrl+O opens a report, Ctrl+Shift+O checks a class&apos;s reports, Ctrl+P prints the lab sheet, F7 the check in detail, F1 help. PageUp and PageDown move M by 2, the arrows by 1; Ctrl+C copies the selected cells of a table or the chart; Enter in the K field starts the repeat or the power calculation. In the second window the arrows move between tabs when they have the focus.</translation>
+    </message>
+    <message>
+        <source>по таблице P0</source>
+        <translation>by the table&apos;s P0</translation>
+    </message>
+    <message>
+        <source>по точному P0</source>
+        <translation>by the exact P0</translation>
+    </message>
+    <message>
+        <source>с объединёнными классами</source>
+        <translation>with merged classes</translation>
+    </message>
+    <message>
+        <source>уровень a</source>
+        <translation>level a</translation>
+    </message>
+    <message>
+        <source>Доля отвержений против истинного M&apos; при M = %1, N = %2, K = %3</source>
+        <translation>Rejection rate against the true M&apos; at M = %1, N = %2, K = %3</translation>
+    </message>
+    <message>
+        <source>Доля отвержений против N при M = %1, M&apos; = %2, K = %3</source>
+        <translation>Rejection rate against N at M = %1, M&apos; = %2, K = %3</translation>
+    </message>
+    <message>
+        <source>Прогонов: %1 по N = %2; испытания разыгрываются при истинном M&apos; = %3, а проверяется M = %4 при a = %5.</source>
+        <translation>Runs: %1 of N = %2; the draws come from the true M&apos; = %3, and M = %4 is tested at a = %5.</translation>
+    </message>
+    <message>
+        <source>По таблице P0 (проверка окна): отвергнуто %1 из %2 — %3, 95-процентный интервал от %4 до %5</source>
+        <translation>By the table&apos;s P0 (the window&apos;s check): %1 of %2 rejected — %3, 95 % interval from %4 to %5</translation>
+    </message>
+    <message>
+        <source>По точному P0: отвергнуто %1 из %2 — %3, 95-процентный интервал от %4 до %5</source>
+        <translation>By the exact P0: %1 of %2 rejected — %3, 95 % interval from %4 to %5</translation>
+    </message>
+    <message>
+        <source>С объединёнными классами: отвергнуто %1 из %2 — %3, 95-процентный интервал от %4 до %5</source>
+        <translation>With merged classes: %1 of %2 rejected — %3, 95 % interval from %4 to %5</translation>
+    </message>
+    <message>
+        <source>M&apos; = M: гипотеза верна, и доля отвержений — вероятность ошибки первого рода, близкая к a = %1. С этого уровня кривая мощности начинается.</source>
+        <translation>M&apos; = M: the hypothesis is true, and the rejection rate is the probability of a type I error, close to a = %1. The power curve starts from this level.</translation>
+    </message>
+    <message>
+        <source>M&apos; ≠ M: гипотеза ложна, и доля отвержений — мощность критерия, вероятность заметить, что M не то. Она растёт с N, с расстоянием между M&apos; и M и с a; на кривой при M&apos; = M она равна уровню a.</source>
+        <translation>M&apos; ≠ M: the hypothesis is false, and the rejection rate is the test&apos;s power, the probability of noticing that M is wrong. It grows with N, with the distance between M&apos; and M and with a; on the curve at M&apos; = M it equals the level a.</translation>
+    </message>
+    <message>
+        <source>Прогоны начинаются там, где начался последний прогон главного окна, и не меняют ни его, ни отчёт: при M&apos; = M первый из них и есть этот прогон. Каждая точка кривых начинается с того же места генератора.</source>
+        <translation>The runs start where the main window&apos;s last run began and change neither it nor the report: at M&apos; = M the first of them is that run. Every point of the curves starts from the same place of the generator.</translation>
+    </message>
+    <message>
+        <source>Мощность критерия</source>
+        <translation>Power of the Test</translation>
+    </message>
+    <message>
+        <source>Мощность ещё не рассчитана: задайте истинное M&apos; и K и нажмите «%1». Проверяются M и N главного окна.</source>
+        <translation>The power is not calculated yet: set the true M&apos; and K and press “%1”. The main window&apos;s M and N are tested.</translation>
+    </message>
+    <message>
+        <source>Истинное M&apos;:</source>
+        <translation>True M&apos;:</translation>
+    </message>
+    <message>
+        <source>Рассчитать</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Истинное M&apos; введено неверно! Введите целое число от %1 до %2.</source>
+        <translation>The true M&apos; is typed wrongly! Type a whole number from %1 to %2.</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1363,14 @@ the number of winning tickets among those bought.</translation>
     <message>
         <source>Плотность Хи-квадрат</source>
         <translation>Chi-square density</translation>
+    </message>
+    <message>
+        <source>Почему результаты расходятся</source>
+        <translation>Why the results disagree</translation>
+    </message>
+    <message>
+        <source>Другие критерии</source>
+        <translation>Other tests</translation>
     </message>
 </context>
 <context>

@@ -2,12 +2,14 @@
 
 #include "app/views/ConvergencePanel.h"
 #include "app/views/DetailsPanel.h"
+#include "app/views/PowerPanel.h"
 #include "app/views/RepeatPanel.h"
 #include "app/views/ReplayPanel.h"
 #include "lab/qt/ShownText.h"
 #include "lab/sheet/LabSheet.h"
 #include "lab/views/ConvergenceView.h"
 #include "lab/views/DetailsView.h"
+#include "lab/views/PowerView.h"
 #include "lab/views/RepeatView.h"
 #include "lab/views/ReplayView.h"
 
@@ -50,13 +52,15 @@ QWidget* NewHelp() {
 
 LabViews::LabViews(RepeatHost& host, ClassCheckHost classHost, SheetHost sheetHost, QWidget* parent)
     : QWidget(parent, Qt::Window), tabs_(new QTabWidget(this)), details_(new DetailsPanel),
-      repeat_(new RepeatPanel(host)), convergence_(new ConvergencePanel), replay_(new ReplayPanel),
+      repeat_(new RepeatPanel(host)), power_(new PowerPanel(host)),
+      convergence_(new ConvergencePanel), replay_(new ReplayPanel),
       classes_(new ClassCheckPanel(std::move(classHost))),
       sheet_(new SheetPanel(std::move(sheetHost))), help_(Scrolled(NewHelp())) {
     setObjectName(QStringLiteral("LabViews"));
     tabs_->setObjectName(QStringLiteral("tabsLabViews"));
     tabs_->addTab(Scrolled(details_), Shown(DetailsTitle()));
     tabs_->addTab(Scrolled(repeat_), Shown(RepeatTitle()));
+    tabs_->addTab(Scrolled(power_), Shown(PowerTitle()));
     tabs_->addTab(Scrolled(convergence_), Shown(ConvergenceTitle()));
     tabs_->addTab(Scrolled(replay_), Shown(ReplayTitle()));
     // The table scrolls by itself.
@@ -94,6 +98,7 @@ void LabViews::Open(Tab tab) {
 
 void LabViews::Follow(const LabSession& session) {
     details_->Follow(session);
+    power_->Follow(session);
     convergence_->Follow(session);
     replay_->Follow(session);
     sheet_->Follow();
@@ -101,6 +106,7 @@ void LabViews::Follow(const LabSession& session) {
 
 void LabViews::CancelRepeat() {
     repeat_->Cancel();
+    power_->Cancel();
 }
 
 } // namespace orvenna

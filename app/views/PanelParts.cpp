@@ -4,6 +4,9 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -70,6 +73,28 @@ QString Paragraphs(const std::vector<LabText>& texts) {
         paragraphs.append(Shown(text));
     }
     return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+void BackgroundControls::ShowRunning(bool running) const {
+    progress->setVisible(running);
+    start->setEnabled(!running);
+    for (QLineEdit* field : fields) {
+        field->setReadOnly(running);
+    }
+    cancel->setEnabled(running);
+    if (running) {
+        cancel->setFocus();
+    } else if (cancel->hasFocus()) {
+        start->setFocus();
+    }
+}
+
+void BackgroundControls::ShowProgress(std::int64_t done, std::int64_t total,
+                                      const QString& text) const {
+    progress->setMaximum(static_cast<int>(total));
+    progress->setValue(static_cast<int>(done));
+    progress->setFormat(text);
+    progress->setAccessibleDescription(text);
 }
 
 } // namespace orvenna

@@ -5,9 +5,13 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
 class QTableWidget;
 class QWidget;
 
@@ -23,5 +27,19 @@ QLabel* NewPanelText(QWidget* parent, const QString& objectName);
 void FillPanelTable(QTableWidget* table, const TextTable& text);
 // Texts as paragraphs, a blank line between.
 QString Paragraphs(const std::vector<LabText>& texts);
+
+// The controls of work made in the background (a repeat, the power): the fields it is asked
+// with, which cannot change while it runs, its start and cancel buttons and its progress bar.
+struct BackgroundControls {
+    std::vector<QLineEdit*> fields;
+    QPushButton* start;
+    QPushButton* cancel;
+    QProgressBar* progress;
+
+    // Running, the bar shows and only Cancel works, with the focus; else the focus that was on
+    // Cancel goes back to the start button.
+    void ShowRunning(bool running) const;
+    void ShowProgress(std::int64_t done, std::int64_t total, const QString& text) const;
+};
 
 } // namespace orvenna

@@ -119,11 +119,8 @@ void RepeatPanel::Poll() {
     if (!running_) {
         return;
     }
-    progress_->setMaximum(running_->Total());
-    progress_->setValue(running_->Done());
-    const QString text = Shown(RepeatProgress(running_->Done(), running_->Total()));
-    progress_->setFormat(text);
-    progress_->setAccessibleDescription(text);
+    Controls().ShowProgress(running_->Done(), running_->Total(),
+                            Shown(RepeatProgress(running_->Done(), running_->Total())));
     if (!running_->Finished()) {
         return;
     }
@@ -135,16 +132,12 @@ void RepeatPanel::Poll() {
     host_.TakeRepeat(repeat.Finished());
 }
 
+BackgroundControls RepeatPanel::Controls() const {
+    return {{count_}, start_, cancel_, progress_};
+}
+
 void RepeatPanel::ShowRunning(bool running) {
-    progress_->setVisible(running);
-    start_->setEnabled(!running);
-    count_->setReadOnly(running);
-    cancel_->setEnabled(running);
-    if (running) {
-        cancel_->setFocus();
-    } else if (cancel_->hasFocus()) {
-        start_->setFocus();
-    }
+    Controls().ShowRunning(running);
 }
 
 void RepeatPanel::Show(const RepeatView& view) {

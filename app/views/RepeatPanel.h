@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/views/PanelParts.h"
 #include "lab/views/RepeatView.h"
 
 #include <QWidget>
@@ -41,6 +42,7 @@ signals:
 private:
     void Start();
     void Poll();
+    BackgroundControls Controls() const;
     void ShowRunning(bool running);
     void Show(const RepeatView& view);
 

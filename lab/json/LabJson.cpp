@@ -177,6 +177,8 @@ std::string DetailsJson(const std::optional<DetailsView>& view) {
         WriteTexts(json, "findings", view->findings);
         WriteTable(json, "merged", view->merged);
         WriteTexts(json, "mergedFindings", view->mergedFindings);
+        WriteTexts(json, "otherTests", view->otherTests);
+        WriteTexts(json, "causes", view->causes);
         json.Key("chart").BeginObject();
         WriteDensityChart(json, view->chart);
         json.EndObject();

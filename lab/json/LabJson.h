@@ -68,7 +68,8 @@ std::string PageOpeningJson(const PageAddress& address, const LabSession& sessio
 std::string PressJson(const LabSession& session, std::optional<ChartMode> mode);
 
 // The check in detail as the page shows it: null before a check, else the "classes" and
-// "merged" tables ("headings", "rows", "marked"), the "findings" and "mergedFindings" texts,
+// "merged" tables ("headings", "rows", "marked"), the "findings", "mergedFindings",
+// "otherTests" and "causes" texts,
 // and the density "chart" ("title", "curve", "beyond", "marked", "x", "y"). The "help" with
 // its "title" and "paragraphs", and the view's "title", come with it either way.
 std::string DetailsJson(const std::optional<DetailsView>& view);

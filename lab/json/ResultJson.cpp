@@ -1,6 +1,7 @@
 #include "lab/json/ResultJson.h"
 
 #include "lab/json/Json.h"
+#include "lab/json/PowerJson.h"
 #include "lab/session/Convergence.h"
 
 #include <array>
@@ -56,6 +57,54 @@ void WriteMerged(JsonWriter& json, const CheckDetails& details) {
     json.EndObject();
 }
 
+std::string_view ReportedKey(ReportedTest test) {
+    switch (test) {
+    case ReportedTest::Enumerated:
+        return "enumerated";
+    case ReportedTest::Merged:
+        return "merged";
+    case ReportedTest::ExactP0:
+        break;
+    }
+    return "p0_exact";
+}
+
+// The tests beside Pearson's, the lab's own model (P(i) above 0 beyond M for M < 5) and which
+// result to report.
+void WriteOtherTests(JsonWriter& json, const CheckDetails& details) {
+    json.Key("probability_sum").Number(details.probabilitySum);
+    json.Key("beyond_m");
+    WriteIntegers(json, details.beyondM);
+    json.Key("beyond_m_contribution").Number(details.beyondMContribution);
+    if (!details.others) {
+        return;
+    }
+    const OtherTests& others = *details.others;
+    json.Key("g").Number(others.g.g);
+    json.Key("g_p").Number(others.g.p);
+    json.Key("residuals").Numbers(others.residuals);
+    json.Key("effect_w").Number(others.effectSize);
+    json.Key("outcomes").Number(others.outcomes);
+    json.Key("p_enumerated");
+    others.exactP ? json.Number(*others.exactP) : json.Null();
+    json.Key("monte_carlo");
+    if (others.monteCarlo) {
+        const Proportion& p = *others.monteCarlo;
+        json.BeginObject();
+        json.Key("runs").Integer(p.trials);
+        json.Key("at_least").Integer(p.count);
+        json.Key("p").Number(p.share);
+        json.Key("interval").BeginArray().Number(p.low).Number(p.high).EndArray();
+        json.Key("seed").Integer(kMonteCarloSeed);
+        json.EndObject();
+    } else {
+        json.Null();
+    }
+    json.Key("disagree_exact").Bool(TableAndExactDisagree(details));
+    json.Key("disagree_merged").Bool(TableAndMergedDisagree(details));
+    json.Key("reported").String(ReportedKey(ReportedTestOf(details)));
+}
+
 void WriteCheck(JsonWriter& json, const CheckDetails& details, std::string_view rejectText) {
     json.Key("check").BeginObject();
     json.Key("a_text").String(rejectText);
@@ -85,12 +134,14 @@ void WriteCheck(JsonWriter& json, const CheckDetails& details, std::string_view 
     json.Key("a").Number(details.criticalAtA);
     json.EndObject();
     WriteMerged(json, details);
+    WriteOtherTests(json, details);
     json.EndObject();
 }
 
 } // namespace
 
-void WriteResult(JsonWriter& json, const LabSession& session, std::string_view rejectText) {
+void WriteResult(JsonWriter& json, const LabSession& session, std::string_view rejectText,
+                 const PowerStudyResult* power) {
     const ExperimentState& state = session.State();
     json.BeginObject();
     json.Key("m").Integer(state.MCount);
@@ -108,7 +159,7 @@ void WriteResult(JsonWriter& json, const LabSession& session, std::string_view r
     json.Key("mean_star").Number(state.MatWaitExp);
     json.Key("variance").Number(state.DispTheor);
     json.Key("variance_star").Number(state.DispExp);
-    if (const std::optional<CheckDetails> details = session.Details()) {
+    if (const std::optional<CheckDetails> details = session.FullDetails()) {
         WriteCheck(json, *details, rejectText);
     }
     const std::vector<ConvergencePoint> convergence = ConvergenceOf(session);
@@ -127,11 +178,15 @@ void WriteResult(JsonWriter& json, const LabSession& session, std::string_view r
         }
         json.EndArray().EndObject();
     }
+    if (power != nullptr) {
+        json.Key("power");
+        WritePower(json, *power);
+    }
     json.EndObject();
 }
 
 std::string RepeatJson(const RepeatSummary& summary, const LabSession& last,
-                       std::string_view rejectText) {
+                       std::string_view rejectText, const PowerStudyResult* power) {
     JsonWriter json;
     json.BeginObject();
     json.Key("runs").Integer(summary.runs);
@@ -143,13 +198,18 @@ std::string RepeatJson(const RepeatSummary& summary, const LabSession& last,
     json.Key("merged_untested").Integer(summary.mergedUntested);
     json.Key("last");
     WriteResult(json, last, rejectText);
+    if (power != nullptr) {
+        json.Key("power");
+        WritePower(json, *power);
+    }
     json.EndObject();
     return json.Take() + "\n";
 }
 
-std::string ResultJson(const LabSession& session, std::string_view rejectText) {
+std::string ResultJson(const LabSession& session, std::string_view rejectText,
+                       const PowerStudyResult* power) {
     JsonWriter json;
-    WriteResult(json, session, rejectText);
+    WriteResult(json, session, rejectText, power);
     return json.Take() + "\n";
 }
 

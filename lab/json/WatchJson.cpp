@@ -149,4 +149,45 @@ std::string RepeatProgressJson(std::int32_t done, std::int32_t total) {
     return json.Take();
 }
 
+std::string PowerViewJson(const std::optional<PowerView>& view, std::int32_t m) {
+    JsonWriter json;
+    json.BeginObject().Key("title");
+    WriteText(json, {PowerTitle()});
+    for (const auto& [key, caption] :
+         {std::pair{"trueMLabel", TrueMCaption()}, std::pair{"countLabel", RepeatCountCaption()},
+          std::pair{"start", PowerStartCaption()}, std::pair{"cancel", RepeatCancelCaption()}}) {
+        json.Key(key);
+        WriteText(json, {caption});
+    }
+    json.Key("trueMRefused");
+    WriteText(json, TrueMRefused());
+    json.Key("countRefused");
+    WriteText(json, RepeatCountRefused());
+    json.Key("defaultTrueM").Integer(DefaultTrueM(m));
+    json.Key("status");
+    WriteText(json, NoPowerYet());
+    json.Key("power");
+    if (!view) {
+        json.Null();
+    } else {
+        json.BeginObject().Key("heading");
+        WriteText(json, view->heading);
+        WriteTexts(json, "rates", view->rates);
+        WriteTexts(json, "findings", view->findings);
+        WriteLogChart(json, "overTrueM", view->overTrueM);
+        WriteLogChart(json, "overTestCount", view->overTestCount);
+        json.EndObject();
+    }
+    json.EndObject();
+    return json.Take();
+}
+
+std::string PowerProgressJson(std::int64_t done, std::int64_t total) {
+    JsonWriter json;
+    json.BeginObject().Key("done").Integer(done).Key("total").Integer(total).Key("text");
+    WriteText(json, PowerProgress(done, total));
+    json.EndObject();
+    return json.Take();
+}
+
 } // namespace orvenna

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lab/views/ConvergenceView.h"
+#include "lab/views/PowerView.h"
 #include "lab/views/RepeatView.h"
 #include "lab/views/ReplayView.h"
 
@@ -33,5 +34,15 @@ std::string ReplayViewJson(const std::optional<ReplayView>& view, bool restarted
 
 // A repeat's progress, {"done", "total", "text"}.
 std::string RepeatProgressJson(std::int32_t done, std::int32_t total);
+
+// "title", the controls' captions ("trueMLabel", "countLabel", "start", "cancel"), the
+// messages for a refused M' or K ("trueMRefused", "countRefused"), "defaultTrueM" for the M
+// given, "status" (what it says before a calculation) and "power": null, or the "heading", the
+// "rates" and "findings" texts and the charts "overTrueM" and "overTestCount" as the
+// convergence's charts.
+std::string PowerViewJson(const std::optional<PowerView>& view, std::int32_t m);
+
+// A power calculation's progress, {"done", "total", "text"}.
+std::string PowerProgressJson(std::int64_t done, std::int64_t total);
 
 } // namespace orvenna

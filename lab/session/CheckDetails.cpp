@@ -27,21 +27,22 @@ double ContributionAddingAsR0(double sum, Extended term) {
     return rounded;
 }
 
+} // namespace
+
 // While the highest class expects fewer than 5 and more than one class is left, it goes into
 // the one below; then the same from the lowest class up.
-std::vector<MergedClass> MergeSparseClasses(const std::array<std::int32_t, kValueCount>& counts,
-                                            const std::array<Extended, kValueCount>& expected,
-                                            std::vector<Extended>& sums) {
-    std::vector<MergedClass> classes;
-    sums.clear();
+MergePlan MergePlanOf(const ExperimentState& state) {
+    MergePlan plan;
+    const Extended n = state.TestCount;
     for (int y = 0; y < kValueCount; ++y) {
-        classes.push_back({{y}, counts[static_cast<std::size_t>(y)], 0});
-        sums.push_back(expected[static_cast<std::size_t>(y)]);
+        plan.classes.push_back({{y}, 0, 0});
+        plan.sums.push_back(n * state.ProbTheor[static_cast<std::size_t>(y)]);
     }
+    std::vector<MergedClass>& classes = plan.classes;
+    std::vector<Extended>& sums = plan.sums;
     const auto mergeInto = [&](std::size_t from, std::size_t into) {
         MergedClass& target = classes[into];
         const MergedClass& source = classes[from];
-        target.observed += source.observed;
         target.values.insert(from < into ? target.values.begin() : target.values.end(),
                              source.values.begin(), source.values.end());
         sums[into] = sums[into] + sums[from];
@@ -57,10 +58,31 @@ std::vector<MergedClass> MergeSparseClasses(const std::array<std::int32_t, kValu
     for (std::size_t i = 0; i < classes.size(); ++i) {
         classes[i].expected = ToDouble(sums[i]);
     }
-    return classes;
+    return plan;
 }
 
-} // namespace
+std::optional<MergedTest> MergedTestOf(const MergePlan& plan, const AbsFreq& counts, double a) {
+    if (plan.classes.size() < 2) {
+        return std::nullopt;
+    }
+    MergedTest test;
+    test.classes = plan.classes;
+    Extended r0 = 0;
+    for (std::size_t i = 0; i < test.classes.size(); ++i) {
+        MergedClass& merged = test.classes[i];
+        for (const int y : merged.values) {
+            merged.observed += counts[static_cast<std::size_t>(y)];
+        }
+        const Extended deviation = static_cast<Extended>(merged.observed) - plan.sums[i];
+        r0 = r0 + deviation * deviation / plan.sums[i];
+    }
+    test.r0 = ToDouble(r0);
+    test.r = static_cast<int>(test.classes.size()) - 1;
+    test.p0 = ChiSquareSurvival(test.r, test.r0);
+    // As the window's check: the hypothesis needs a probability strictly above a.
+    test.accepted = test.p0 > a;
+    return test;
+}
 
 CheckDetails DetailsOf(const ExperimentState& state, const AbsFreq& counts,
                        const CheckOutcome& check) {
@@ -103,24 +125,59 @@ CheckDetails DetailsOf(const ExperimentState& state, const AbsFreq& counts,
     }
     details.criticalAtA = ChiSquareCritical(details.r, check.a);
 
-    std::vector<Extended> sums;
-    std::vector<MergedClass> classes = MergeSparseClasses(counts, expected, sums);
-    if (classes.size() >= 2) {
-        MergedTest test;
-        Extended r0 = 0;
-        for (std::size_t i = 0; i < classes.size(); ++i) {
-            const Extended deviation = static_cast<Extended>(classes[i].observed) - sums[i];
-            r0 = r0 + deviation * deviation / sums[i];
+    details.merged = MergedTestOf(MergePlanOf(state), counts, check.a);
+
+    details.m = state.MCount;
+    details.n = state.TestCount;
+    Extended probabilitySum = 0;
+    Extended beyondExpected = 0;
+    double beyondContribution = 0;
+    for (std::size_t i = 0; i < details.classes.size(); ++i) {
+        probabilitySum = probabilitySum + state.ProbTheor[i];
+        if (static_cast<std::int32_t>(i) > state.MCount) {
+            details.beyondM.push_back(static_cast<int>(i));
+            beyondExpected = beyondExpected + expected[i];
+            beyondContribution = ToDouble(beyondContribution + terms[i]);
         }
-        test.r0 = ToDouble(r0);
-        test.r = static_cast<int>(classes.size()) - 1;
-        test.p0 = ChiSquareSurvival(test.r, test.r0);
-        // As the window's check: the hypothesis needs a probability strictly above a.
-        test.accepted = test.p0 > check.a;
-        test.classes = std::move(classes);
-        details.merged = std::move(test);
     }
+    details.probabilitySum = ToDouble(probabilitySum);
+    details.beyondMExpected = ToDouble(beyondExpected);
+    details.beyondMContribution = beyondContribution;
     return details;
+}
+
+CheckDetails WithOtherTests(CheckDetails details, const ExperimentState& state,
+                            const AbsFreq& counts) {
+    OtherTests others;
+    const std::int32_t n = state.TestCount;
+    others.g = GTestOf(state.ProbTheor, counts, n);
+    others.residuals = StandardizedResiduals(state.ProbTheor, counts, n);
+    others.effectSize = EffectSize(details.r0, n);
+    others.outcomes = OutcomeCount(n);
+    others.exactP = ExactPValue(state.ProbTheor, counts, n);
+    if (!others.exactP) {
+        others.monteCarlo = MonteCarloPValue(state.ProbTheor, counts, n, MonteCarloRunsFor(n));
+    }
+    details.others = others;
+    return details;
+}
+
+bool TableAndExactDisagree(const CheckDetails& details) {
+    return details.accepted != (details.p0Exact > details.a);
+}
+
+bool TableAndMergedDisagree(const CheckDetails& details) {
+    return details.merged && details.accepted != details.merged->accepted;
+}
+
+ReportedTest ReportedTestOf(const CheckDetails& details) {
+    if (details.others && details.others->exactP) {
+        return ReportedTest::Enumerated;
+    }
+    if (!details.sparse.empty() && details.merged) {
+        return ReportedTest::Merged;
+    }
+    return ReportedTest::ExactP0;
 }
 
 } // namespace orvenna

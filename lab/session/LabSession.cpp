@@ -49,6 +49,14 @@ std::optional<CheckDetails> LabSession::Details() const {
     return DetailsOf(state_, counts_, *check_);
 }
 
+std::optional<CheckDetails> LabSession::FullDetails() const {
+    std::optional<CheckDetails> details = Details();
+    if (details) {
+        details = WithOtherTests(std::move(*details), state_, counts_);
+    }
+    return details;
+}
+
 ChartDrawing LabSession::Chart(ChartMode mode) const {
     return DrawingOf(state_, mode, separator_);
 }

@@ -100,6 +100,8 @@ public:
 
     // The last check taken apart; nothing until a check follows the last run.
     std::optional<CheckDetails> Details() const;
+    // The same with the tests beside Pearson's (WithOtherTests), for where they are shown.
+    std::optional<CheckDetails> FullDetails() const;
 
     // What the chart shows in a mode, from the last run (empty before it).
     ChartDrawing Chart(ChartMode mode) const;

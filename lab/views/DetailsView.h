@@ -38,6 +38,10 @@ struct DetailsView {
     std::vector<LabText> findings; // R0 and P0, the critical values, the warnings
     TextTable merged;              // empty when no test with merged classes is made
     std::vector<LabText> mergedFindings;
+    // The tests beside Pearson's, a sentence each on what it tests; empty without them.
+    std::vector<LabText> otherTests;
+    // Where the tests disagree: which assumption fails and which result to report.
+    std::vector<LabText> causes;
     DensityChart chart;
 };
 

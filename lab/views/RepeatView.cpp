@@ -171,7 +171,8 @@ std::string_view ReasonLinkCaption() {
     return QT_TRANSLATE_NOOP("Lab", "Почему? — Проверка подробно");
 }
 
-std::optional<std::int32_t> ReadRepeatCount(std::string_view text) {
+std::optional<std::int32_t> ReadWholeField(std::string_view text, std::int32_t low,
+                                           std::int32_t high) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front())) {
         text.remove_prefix(1);
@@ -179,13 +180,17 @@ std::optional<std::int32_t> ReadRepeatCount(std::string_view text) {
     while (!text.empty() && blank(text.back())) {
         text.remove_suffix(1);
     }
-    std::int32_t count = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        count < kMinRepeats || count > kMaxRepeats) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low ||
+        value > high) {
         return std::nullopt;
     }
-    return count;
+    return value;
+}
+
+std::optional<std::int32_t> ReadRepeatCount(std::string_view text) {
+    return ReadWholeField(text, kMinRepeats, kMaxRepeats);
 }
 
 LabText RepeatCountRefused() {

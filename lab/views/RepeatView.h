@@ -57,6 +57,9 @@ std::string_view RepeatStartCaption();
 std::string_view RepeatCancelCaption();
 std::string_view ReasonLinkCaption();
 
+// A whole number typed into a field, from low to high, blanks around it allowed.
+std::optional<std::int32_t> ReadWholeField(std::string_view text, std::int32_t low,
+                                           std::int32_t high);
 // K as typed in the view's field: a whole number from 1 to 10000, blanks around it allowed.
 std::optional<std::int32_t> ReadRepeatCount(std::string_view text);
 // The message for a K refused, in the style of the window's own messages.

@@ -80,9 +80,7 @@ RunTexts TabulateRun(ExperimentState& state, const AbsFreq& counts, std::string_
 
     for (std::size_t i = 0; i < counts.size(); ++i) {
         // With N = 0 nothing was drawn: every frequency is 0 rather than 0/0.
-        state.ProbExp[i] = state.TestCount > 0
-                               ? ToDouble(static_cast<Extended>(counts[i]) / state.TestCount)
-                               : 0.0;
+        state.ProbExp[i] = EmpiricalProbability(counts[i], state.TestCount);
         const double deviation = AbsDifference(state.ProbTheor[i], state.ProbExp[i]);
         KeepLarger(state.MaxFreqDif, deviation);
         texts.expRes[0][i] = std::to_string(counts[i]);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace orvenna {
 
@@ -50,16 +51,11 @@ concept BulkDrawSource = requires(Source& source, std::span<std::uint32_t> draws
 // same whatever N.
 inline constexpr std::size_t kDrawBlock = 4096;
 
-// One whole run: N draws of `draw` (each a uniform integer in 0..2147483647), counted by the
-// interval of y their grid point falls in. A draw in no interval still counts among the N.
-// A bulk source is drawn from and counted a block at a time; any other one draw at a time.
-// Both count every draw alike.
-// The counts n(i) are kept in `drawn` when it is given.
+// N draws of `draw` (each a uniform integer in 0..2147483647), counted by the interval of y
+// their grid point falls in; a draw in no interval is counted nowhere. A bulk source is drawn
+// from and counted a block at a time; any other one draw at a time. Both count every draw alike.
 template <typename DrawSource>
-RunTexts RunExperiment(ExperimentState& state, std::int32_t m, std::int32_t n, DrawSource&& draw,
-                       std::string_view separator, AbsFreq* drawn = nullptr) {
-    StartRun(state, m, n);
-    const DrawClassifier classifier(state.DistrTheor);
+AbsFreq CountDraws(const DrawClassifier& classifier, std::int32_t n, DrawSource&& draw) {
     std::array<std::int32_t, DrawClassifier::kBinCount> bins{};
     if constexpr (BulkDrawSource<std::remove_reference_t<DrawSource>>) {
         DrawTally tally(classifier);
@@ -84,10 +80,26 @@ RunTexts RunExperiment(ExperimentState& state, std::int32_t m, std::int32_t n, D
     for (std::size_t i = 0; i < counts.size(); ++i) {
         counts[i] = bins[i + 1];
     }
+    return counts;
+}
+
+// One whole run: N draws counted as CountDraws counts them, at M. A draw in no interval still
+// counts among the N. The counts n(i) are kept in `drawn` when it is given.
+template <typename DrawSource>
+RunTexts RunExperiment(ExperimentState& state, std::int32_t m, std::int32_t n, DrawSource&& draw,
+                       std::string_view separator, AbsFreq* drawn = nullptr) {
+    StartRun(state, m, n);
+    const DrawClassifier classifier(state.DistrTheor);
+    const AbsFreq counts = CountDraws(classifier, n, std::forward<DrawSource>(draw));
     if (drawn != nullptr) {
         *drawn = counts;
     }
     return TabulateRun(state, counts, separator);
+}
+
+// P*(i) = n(i) / N as a run stores it: 0 for N = 0 rather than 0/0.
+inline double EmpiricalProbability(std::int32_t count, std::int32_t n) {
+    return n > 0 ? ToDouble(static_cast<Extended>(count) / n) : 0.0;
 }
 
 } // namespace orvenna

@@ -448,6 +448,57 @@ TEST(ReportProgramTest, RepeatReportsTheLastOfKPresses) {
     }
 }
 
+// --true-mcount adds the power to the JSON and changes nothing else: the run, its check and
+// the repeat's counts are those without it. At M' = M the power's counts are the repeat's
+// rejections, since its runs are those K presses; at M' far from M every run is rejected.
+TEST(ReportProgramTest, TrueMCountAddsThePowerAndNothingElse) {
+    const std::vector<std::string> run = {"--mcount", "10",          "--tests", "300",     "--seed",
+                                          "8",        "--separator", ",",       "--alpha", "0,2",
+                                          "--repeat", "30",          "--json"};
+    const ProgramResult alone = RunProgram(run);
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    const auto parsedAlone = fuzzing::ParseJson(alone.out);
+    ASSERT_TRUE(parsedAlone.has_value()) << alone.out;
+    for (const int trueM : {10, 40}) {
+        std::vector<std::string> args = run;
+        args.insert(args.end(), {"--true-mcount", std::to_string(trueM)});
+        const ProgramResult withPower = RunProgram(args);
+        ASSERT_EQ(withPower.status, 0) << withPower.err;
+        const auto parsed = fuzzing::ParseJson(withPower.out);
+        ASSERT_TRUE(parsed.has_value()) << withPower.out;
+        // The same bytes up to the power, which comes last.
+        const std::size_t body = alone.out.size() - 2; // without "}\n"
+        EXPECT_EQ(withPower.out.substr(0, body), alone.out.substr(0, body)) << "M' = " << trueM;
+        EXPECT_EQ(withPower.out.substr(body, 9), ",\"power\":") << "M' = " << trueM;
+        const fuzzing::JsonValue& power = (*parsed)["power"];
+        EXPECT_EQ(power["m"].AsNumber(), 10);
+        EXPECT_EQ(power["true_m"].AsNumber(), trueM);
+        EXPECT_EQ(power["runs"].AsNumber(), 30);
+        EXPECT_EQ(power["a"].AsNumber(), 0.2);
+        for (const std::string test : {"table", "exact", "merged"}) {
+            const double rejected = power["rejected_" + test].AsNumber();
+            if (trueM == 10) {
+                EXPECT_EQ(rejected, (*parsedAlone)["rejected_" + test].AsNumber()) << test;
+            } else {
+                EXPECT_EQ(rejected, 30) << test;
+            }
+            EXPECT_EQ(power["power_" + test].AsNumber(), rejected / 30) << test;
+            const auto& interval = power["interval_" + test].AsArray();
+            ASSERT_EQ(interval.size(), 2u);
+            EXPECT_LE(interval[0].AsNumber(), rejected / 30) << test;
+            EXPECT_GE(interval[1].AsNumber(), rejected / 30) << test;
+        }
+        // The curve over M' holds M itself, with the repeat's counts again.
+        const auto& curve = power["curve_true_m"];
+        const auto& values = curve["true_m"].AsArray();
+        ASSERT_EQ(values.size(), 21u);
+        EXPECT_EQ(values[9].AsNumber(), 10); // the 21 values around M = 10 start at 1
+        EXPECT_EQ(curve["rejected_table"].AsArray()[9].AsNumber(),
+                  (*parsedAlone)["rejected_table"].AsNumber());
+        EXPECT_EQ(power["curve_n"]["n"].AsArray().size(), 21u);
+    }
+}
+
 // The draws come first on standard output, then the report; with --output only the draws.
 TEST(ReportProgramTest, DrawsPrintedBeforeTheReport) {
     const std::vector<std::string> args = {"--mcount", "7",  "--tests",     "100",

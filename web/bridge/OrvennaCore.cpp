@@ -13,6 +13,7 @@
 #include "lab/json/ResultJson.h"
 #include "lab/json/SheetJson.h"
 #include "lab/json/WatchJson.h"
+#include "lab/power/PowerExperiment.h"
 #include "lab/session/CommandValues.h"
 #include "lab/session/DrawReplay.h"
 #include "lab/session/ExperimentLink.h"
@@ -22,6 +23,7 @@
 #include "lab/session/RepeatedExperiment.h"
 #include "lab/sheet/LabSheet.h"
 #include "lab/views/ConvergenceView.h"
+#include "lab/views/PowerView.h"
 #include "lab/views/RepeatView.h"
 #include "lab/views/ReplayView.h"
 #include "model/draws/ActiveSimdPath.h"
@@ -359,4 +361,59 @@ ORV_EXPORT(orv_class_csv) void orv_class_csv(std::int32_t columns, std::int32_t 
         table.back().emplace_back(cells[i]);
     }
     Answer(orvenna::ClassTableCsv(table, orvenna::ListSeparatorFor(ThePage().separator)));
+}
+
+// The test's power: on the worker's instance, as a repeat is, from where the page's last run
+// began. It never touches the page's session, so nothing comes back but its view.
+namespace {
+
+std::optional<orvenna::PowerStudy>& ThePower() {
+    static std::optional<orvenna::PowerStudy> power;
+    return power;
+}
+
+} // namespace
+
+ORV_EXPORT(orv_power_start) void orv_power_start() {
+    AnswerWith([](orvenna::JsonWriter& json) {
+        json.String(orvenna::GeneratorText(orvenna::PowerStart(Session()).Saved()));
+    });
+}
+
+ORV_EXPORT(orv_power_true_m) void orv_power_true_m() {
+    AnswerWith([](orvenna::JsonWriter& json) {
+        json.Integer(orvenna::ReadTrueM(InputField()).value_or(0));
+    });
+}
+
+ORV_EXPORT(orv_power_begin)
+void orv_power_begin(std::int32_t runs, std::int32_t m, std::int32_t trueM, std::int32_t n) {
+    const std::vector<std::string_view> fields = InputFields(2);
+    const auto start = orvenna::ReadGeneratorText(fields[0]);
+    if (start) {
+        ThePower().emplace(
+            orvenna::BulkMt19937::FromSaved(*start),
+            orvenna::PowerRequest{m, trueM, n, runs, std::string(fields[1]), ThePage().separator});
+    }
+    AnswerWith([&](orvenna::JsonWriter& json) { json.Bool(start.has_value()); });
+}
+
+ORV_EXPORT(orv_power_advance) void orv_power_advance(std::int32_t runs) {
+    std::optional<orvenna::PowerStudy>& power = ThePower();
+    const bool finished = power && power->Advance(runs);
+    AnswerWith([&](orvenna::JsonWriter& json) {
+        json.BeginObject().Key("finished").Bool(finished).Key("progress");
+        power ? void(json.Written(orvenna::PowerProgressJson(power->Done(), power->Total())))
+              : void(json.Null());
+        json.EndObject();
+    });
+}
+
+ORV_EXPORT(orv_power_view) void orv_power_view(std::int32_t m) {
+    const std::optional<orvenna::PowerStudy>& power = ThePower();
+    const bool finished = power && power->Done() == power->Total();
+    Answer(orvenna::PowerViewJson(
+        finished ? std::optional(orvenna::PowerViewOf(power->Result(), ThePage().separator))
+                 : std::nullopt,
+        m));
 }

@@ -264,6 +264,33 @@ export class OrvennaCore {
     return this.call('orv_repeat_take', [lastStart, rejectText], m, n, autoCheck ? 1 : 0, mode);
   }
 
+  // Where the power's runs start: where the page's last run began, as text.
+  powerStart() {
+    return this.call('orv_power_start');
+  }
+
+  // M' as typed in the power's field: M', or 0 when the lab refuses it.
+  powerTrueM(text) {
+    return this.call('orv_power_true_m', [text]);
+  }
+
+  // On an instance of its own: the power's K runs at M' checked at M, and its curves, from the
+  // generator's place; false for a place that is not one.
+  powerBegin({ runs, m, trueM, n, generator, rejectText }) {
+    return this.call('orv_power_begin', [generator, rejectText], runs, m, trueM, n);
+  }
+
+  // Up to `runs` more runs of the power: "finished" and the "progress", as repeatAdvance.
+  powerAdvance(runs) {
+    return this.call('orv_power_advance', [], runs);
+  }
+
+  // The power as the page shows it (see PowerViewJson in the core) with M' proposed for M; its
+  // "power" is null until one is finished on this instance.
+  powerView(m) {
+    return this.call('orv_power_view', [], m);
+  }
+
   // Convergence within the last run (see ConvergenceViewJson in the core).
   convergence() {
     return this.call('orv_convergence');

@@ -170,6 +170,46 @@ for (const { locale, separator, lang } of [
   });
 }
 
+// The test's power: the page's rates are orvenna-report's power for the same seed, M' and K,
+// and the page's run, report and generator stay as the run left them.
+describe('the test\'s power', () => {
+  const browser = chromiumForGroup({ locale: 'ru-RU' });
+  const lab = { seed: 5, m: 7, n: 300, separator: ',' };
+
+  test('M\' 9, K 12: the program\'s rejections of each test; the session untouched', async () => {
+    const expected = JSON.parse(
+      referenceReport({ ...lab, runs: 12 }, ['--json', '--true-mcount', '9']).toString()).power;
+    const { page, errors } = await openLab(browser.context, lab.seed, null, { lang: 'ru' });
+    await setUp(page, lab);
+    await clickAndSettle(page, 'spbtnExpRun');
+    const before = await shownTexts(page);
+    const generator = await page.evaluate(() => window.orvenna.form.core.generator());
+    await openTab(page, 'tabPower');
+    assert.equal(await page.inputValue('#edTrueMCount'), '8');
+    await typeInto(page, 'edTrueMCount', '9');
+    await typeInto(page, 'edPowerCount', '12');
+    await page.click('#btnPowerStart');
+    await page.waitForFunction(() => !window.orvenna.form.views.power.isRunning);
+    const rates = await page.evaluate(() =>
+      [...document.querySelectorAll('#labPowerRates p')].map((p) => p.textContent));
+    const tested = [12, 12, 12 - expected.merged_untested];
+    const rejected = [expected.rejected_table, expected.rejected_exact, expected.rejected_merged];
+    assert.equal(rates.length, 3);
+    rates.forEach((text, i) => {
+      const found = text.match(/отвергнуто (\d+) из (\d+)/);
+      assert.ok(found, text);
+      assert.deepEqual([Number(found[1]), Number(found[2])], [rejected[i], tested[i]], text);
+    });
+    for (const id of ['chartPowerTrueM', 'chartPowerN']) {
+      assert.equal(await page.isVisible(`#${id}`), true, id);
+    }
+    assert.deepEqual(await shownTexts(page), before);
+    assert.equal(await page.evaluate(() => window.orvenna.form.core.generator()), generator);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
 describe('a repeat under way', () => {
   const browser = chromiumForGroup({ locale: 'ru-RU' });
   const lab = { seed: 33, m: 7, n: 100000, separator: ',' };

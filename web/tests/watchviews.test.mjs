@@ -10,6 +10,7 @@ import { chromiumForGroup, clickAndSettle, moveM, openLab, typeInto } from './la
 const TABS = [
   ['tabDetails', 'Проверка подробно', 'The Check in Detail'],
   ['tabRepeat', 'Повторение опыта', 'Repeating the Experiment'],
+  ['tabPower', 'Мощность критерия', 'Power of the Test'],
   ['tabConvergence', 'Сходимость', 'Convergence'],
   ['tabReplay', 'Розыгрыш', 'One Draw at a Time'],
   ['tabClass', 'Проверка отчётов', 'Checking Reports'],
@@ -24,6 +25,10 @@ const CONTROLS = [
   ['tabRepeat', 'btnRepeatCancel', 'button', 'Отменить', 'Cancel'],
   ['tabRepeat', 'btnRepeatReason', 'button', 'Почему? — Проверка подробно', 'Why? — The Check in Detail'],
   ['tabRepeat', 'chartRepeat', 'figure', /^R0 в 200 прогонах и плотность χ²\(5\)/, /^R0 in 200 runs and the χ²\(5\) density/],
+  ['tabPower', 'edTrueMCount', 'textbox', 'Истинное M\':', 'True M\':'],
+  ['tabPower', 'edPowerCount', 'textbox', 'Число прогонов K:', 'Number of runs K:'],
+  ['tabPower', 'btnPowerStart', 'button', 'Рассчитать', 'Calculate'],
+  ['tabPower', 'btnPowerCancel', 'button', 'Отменить', 'Cancel'],
   ['tabConvergence', 'chartFrequencies', 'figure', 'Частоты P*(i) и вероятности P(i) (пунктир)', 'Frequencies P*(i) and probabilities P(i) (dashed)'],
   ['tabConvergence', 'chartDeviation', 'figure', 'B = max |F − F*| и 1/√n (пунктир)', 'B = max |F − F*| and 1/√n (dashed)'],
   ['tabConvergence', 'tblConvergence', 'table', 'Сходимость', 'Convergence'],
@@ -186,7 +191,8 @@ for (const lang of ['ru', 'en']) {
       assert.notEqual(walked[2], 'btnRepeatCancel', 'a disabled Cancel takes no focus');
       // The replay's controls by keys alone: Space steps, the speed changes by the arrows.
       await page.keyboard.press('F7');
-      for (let step = 0; step < 3; ++step) {
+      const replay = TABS.findIndex(([id]) => id === 'tabReplay');
+      for (let step = 0; step < replay; ++step) {
         await page.keyboard.press('ArrowRight');
       }
       assert.equal(await selected(), 'tabReplay');

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QChartView>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -95,6 +96,33 @@ TEST_P(DetailsWindowTest, ShowsTheNumbersOfTheProgramsJson) {
     QString r0 = QString::number(check[u"r0"].toDouble(), 'f', 9);
     EXPECT_TRUE(findings.contains(r0.replace(QStringLiteral("."), separator)))
         << findings.toStdString();
+}
+
+// The tests beside Pearson's come from a thread of their own and show the program's G, its
+// P-value and the Monte-Carlo P-value (N = 100 has too many outcomes to enumerate).
+TEST_P(DetailsWindowTest, OtherTestsAreTheProgramsOnceMade) {
+    const QString separator = GetParam().second;
+    Click("spbtnExpRun");
+    LabViews* views = OpenByKey(Qt::Key_F7);
+    auto* others = views->findChild<QLabel*>(QStringLiteral("labOtherTests"));
+    ASSERT_NE(others, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    while (!others->isVisibleTo(views) && waited.elapsed() < 60000) {
+        QTest::qWait(10);
+    }
+    ASSERT_TRUE(others->isVisibleTo(views));
+    const QJsonObject check = ProgramsCheck(testing_support::kTestSeed, separator);
+    const auto shown = [&separator](double value) {
+        return QString::number(value, 'f', 9).replace(QStringLiteral("."), separator);
+    };
+    const QString text = others->text();
+    for (const double value : {check[u"g"].toDouble(), check[u"g_p"].toDouble(),
+                               check[u"monte_carlo"].toObject()[u"p"].toDouble()}) {
+        EXPECT_TRUE(text.contains(shown(value))) << shown(value).toStdString() << " in\n"
+                                                 << text.toStdString();
+    }
+    EXPECT_TRUE(check[u"p_enumerated"].isNull());
 }
 
 // Before a check there is nothing to take apart; each run, check and report follows.

@@ -207,6 +207,75 @@ TEST_F(WatchWindowTest, RefusedCountSaysSoAndStartsNothing) {
     EXPECT_FALSE(RepeatShown());
 }
 
+// The power tab's rates are orvenna-report's power for the same seed, M' and K, and the main
+// window, its report and its generator stay as the run left them.
+TEST_F(WatchWindowTest, PowerIsTheProgramsAndLeavesTheWindowAlone) {
+    constexpr int kRuns = 8;
+    constexpr int kTrueM = 13;
+    PressRun(window_);
+    const QStringList before = MainTexts(window_);
+    const auto report = window_.Session().ReportBytes();
+    const auto generator = window_.Session().SavedGenerator();
+
+    Open(LabViews::Tab::Power);
+    EXPECT_EQ(InViews<QLineEdit>("edTrueMCount")->text(), QString::number(kM + 1));
+    InViews<QLineEdit>("edTrueMCount")->setText(QString::number(kTrueM));
+    InViews<QLineEdit>("edPowerCount")->setText(QString::number(kRuns));
+    InViews<QPushButton>("btnPowerStart")->click();
+    ASSERT_TRUE(
+        WaitUntil([this] { return InViews<QLabel>("labPowerHeading")->isVisibleTo(&window_); }));
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'\n').toStdString();
+    EXPECT_EQ(MainTexts(window_), before);
+    EXPECT_EQ(window_.Session().ReportBytes(), report);
+    EXPECT_TRUE(window_.Session().SavedGenerator() == generator);
+
+    const QJsonObject power =
+        ProgramsJson({QStringLiteral("--repeat"), QString::number(kRuns),
+                      QStringLiteral("--true-mcount"), QString::number(kTrueM)})[u"power"]
+            .toObject();
+    ASSERT_FALSE(power.isEmpty());
+    const char* keys[] = {"rejected_table", "rejected_exact", "rejected_merged"};
+    for (int i = 0; i < 3; ++i) {
+        const QString rate =
+            InViews<QLabel>(QStringLiteral("labPowerRate%1").arg(i).toLatin1().constData())
+                ->text()
+                .section(u':', 1);
+        const QList<double> numbers = NumbersIn(rate);
+        ASSERT_GE(numbers.size(), 2) << rate.toStdString();
+        EXPECT_EQ(numbers[0], power[QLatin1String(keys[i])].toInt()) << keys[i];
+        const int tested = kRuns - (i == 2 ? power[u"merged_untested"].toInt() : 0);
+        EXPECT_EQ(numbers[1], tested) << keys[i];
+    }
+    for (const char* chart : {"chartPowerTrueM", "chartPowerN"}) {
+        EXPECT_TRUE(InViews<QWidget>(chart)->isVisibleTo(&window_)) << chart;
+    }
+}
+
+// M' follows the run's M as M + 1 until the user types one; a refused M' says so with the
+// range and starts nothing.
+TEST_F(WatchWindowTest, TrueMFollowsMAndRefusedOnesSaySo) {
+    PressRun(window_);
+    Open(LabViews::Tab::Power);
+    QLineEdit* trueM = InViews<QLineEdit>("edTrueMCount");
+    SetExperiment(window_, 95, kN);
+    PressRun(window_);
+    EXPECT_EQ(trueM->text(), QStringLiteral("94"));
+    for (const char* typed : {"0", "96", "", "abc", "7,5", "-3"}) {
+        messages_.clear();
+        trueM->setText(QString::fromLatin1(typed));
+        InViews<QPushButton>("btnPowerStart")->click();
+        EXPECT_FALSE(InViews<QProgressBar>("pbPower")->isVisibleTo(&window_)) << typed;
+        ASSERT_EQ(messages_.size(), 1) << typed;
+        EXPECT_TRUE(messages_.constFirst().contains(u"95")) << messages_.constFirst().toStdString();
+    }
+    EXPECT_FALSE(InViews<QLabel>("labPowerHeading")->isVisibleTo(&window_));
+    // Typed by the user, M' stays through the next run.
+    trueM->clear();
+    QTest::keyClicks(trueM, QStringLiteral("30"));
+    PressRun(window_);
+    EXPECT_EQ(trueM->text(), QStringLiteral("30"));
+}
+
 // The convergence table is the program's, and its last row is the run's P* and B.
 TEST_F(WatchWindowTest, ConvergenceShowsTheProgramsNumbersEndingAtTheRun) {
     PressRun(window_);

@@ -1,5 +1,6 @@
 #include "lab/session/CheckDetails.h"
 #include "lab/session/LabSession.h"
+#include "lab/views/DetailsView.h"
 #include "model/chisquare/ChiSquare.h"
 #include "model/text/FixedText.h"
 
@@ -178,6 +179,110 @@ TEST(CheckDetailsTest, ContributionsAddUpToR0AsItIsAdded) {
         EXPECT_EQ(details.r0, session.State().ChiR0);
     }
     EXPECT_GE(exact, 270) << "ties are the exception";
+}
+
+std::string AllText(const std::vector<LabText>& texts) {
+    std::string all;
+    for (const LabText& text : texts) {
+        all += SourceText(text) + "\n";
+    }
+    return all;
+}
+
+// For M < 5 the lab's P(i) stay above 0 beyond M, its C(M, i) being 1/i! there: by hand, P(2..5)
+// at M = 1 are 1/960, 1.07e-5, 5.5e-8 and 1.1e-10, 0.00105246 together, which the grid's points
+// hardly ever reach. At N = 99999 they expect 105.246 draws and add just that to R0, the whole of
+// its excess.
+TEST(CheckDetailsTest, ClassesBeyondMAreNamedWithTheirShareOfR0) {
+    const struct {
+        std::int32_t m;
+        std::int32_t n;
+        AbsFreq counts;
+        std::vector<int> beyond;
+        double excess; // the P(i) beyond M together
+    } cases[] = {
+        {1, 99999, {95000, 4999, 0, 0, 0, 0}, {2, 3, 4, 5}, 0.0010524604},
+        {1, 1000, {950, 50, 0, 0, 0, 0}, {2, 3, 4, 5}, 0.0010524604},
+        {3, 37, {32, 5, 0, 0, 0, 0}, {4, 5}, 5.379377618e-8},
+        {4, 500, {400, 90, 10, 0, 0, 0}, {5}, 1.106867823e-10},
+        {5, 500, {380, 110, 10, 0, 0, 0}, {}, 0},
+        {50, 3000, {94, 446, 958, 982, 430, 90}, {}, 0},
+    };
+    for (const auto& c : cases) {
+        const CheckDetails details = DetailsOf(Check(c.m, c.n, c.counts));
+        const std::string where = "M = " + std::to_string(c.m) + ", N = " + std::to_string(c.n);
+        EXPECT_EQ(details.beyondM, c.beyond) << where;
+        EXPECT_NEAR(details.probabilitySum - 1, c.excess, 1e-9) << where;
+        double contribution = 0;
+        for (const int y : c.beyond) {
+            contribution += details.classes[static_cast<std::size_t>(y)].contribution;
+        }
+        EXPECT_NEAR(details.beyondMContribution, contribution, 1e-9 * (1 + contribution)) << where;
+        // With no draw there, each class adds its E(i) = N P(i).
+        EXPECT_NEAR(details.beyondMExpected, c.excess * c.n, 1e-6 * (1 + c.n)) << where;
+        const std::string findings = AllText(ViewOf(details, ",").findings);
+        EXPECT_EQ(findings.find("i > M") != std::string::npos, !c.beyond.empty()) << where << "\n"
+                                                                                  << findings;
+    }
+    const std::string large =
+        AllText(ViewOf(DetailsOf(Check(1, 99999, cases[0].counts)), ",").findings);
+    EXPECT_NE(large.find("y = 2, 3, 4, 5"), std::string::npos) << large;
+    EXPECT_NE(large.find("105,2"), std::string::npos) << large;
+}
+
+// Where the table's test and the merged test part, the details say why and which result to
+// report. M = 3, N = 37, counts 27 and 10 by hand: E = 31.672, 5.108, 0.217, 0.002, ...; R0 = 5.59
+// with five degrees of freedom (table P0 0.354, accepted at 0.05), while the merged classes {0}
+// and {1..5} give R0' = 4.786 with one degree, P0' = 0.029: rejected. C(42, 5) = 850668 outcomes
+// are few enough to enumerate.
+TEST(CheckDetailsTest, DisagreementNamesItsCauseAndTheResultToReport) {
+    const CheckedRun run = Check(3, 37, {27, 10, 0, 0, 0, 0}, "0,05");
+    const CheckDetails plain = DetailsOf(run);
+    EXPECT_TRUE(plain.accepted);
+    ASSERT_TRUE(plain.merged);
+    EXPECT_FALSE(plain.merged->accepted);
+    EXPECT_NEAR(plain.merged->p0, 0.029, 0.002);
+    EXPECT_TRUE(TableAndMergedDisagree(plain));
+    EXPECT_FALSE(TableAndExactDisagree(plain));
+    // Without the enumeration the merged test is the one to report: its classes expect 5.
+    EXPECT_EQ(ReportedTestOf(plain), ReportedTest::Merged);
+
+    const CheckDetails full = WithOtherTests(plain, run.state, run.counts);
+    ASSERT_TRUE(full.others);
+    ASSERT_TRUE(full.others->exactP);
+    EXPECT_EQ(full.others->outcomes, 850668);
+    EXPECT_EQ(ReportedTestOf(full), ReportedTest::Enumerated);
+    const DetailsView view = ViewOf(full, ",");
+    const std::string causes = AllText(view.causes);
+    EXPECT_NE(causes.find("меньше 5"), std::string::npos) << causes;
+    EXPECT_NE(causes.find("y = 2, 3, 4, 5"), std::string::npos) << causes;
+    EXPECT_NE(causes.find("Сообщайте точное P-значение"), std::string::npos) << causes;
+    EXPECT_EQ(view.otherTests.size(), 4u); // G, residuals, w, the enumeration
+}
+
+// Tests that agree leave nothing to explain; which result to report follows the rule: the
+// enumeration where it runs, else the merged test where classes expect fewer than 5, else the
+// exact P0.
+TEST(CheckDetailsTest, ReportedResultFollowsWhatHolds) {
+    const struct {
+        const char* name;
+        std::int32_t m;
+        std::int32_t n;
+        AbsFreq counts;
+        ReportedTest reported;
+    } cases[] = {
+        {"Enumerated", 7, 20, {14, 5, 1, 0, 0, 0}, ReportedTest::Enumerated},
+        {"Sparse", 7, 100, {68, 28, 4, 0, 0, 0}, ReportedTest::Merged},
+        {"NoneSparse", 50, 3000, {94, 446, 958, 982, 430, 90}, ReportedTest::ExactP0},
+    };
+    for (const auto& c : cases) {
+        const CheckedRun run = Check(c.m, c.n, c.counts);
+        const CheckDetails full = WithOtherTests(DetailsOf(run), run.state, run.counts);
+        EXPECT_EQ(ReportedTestOf(full), c.reported) << c.name;
+        EXPECT_TRUE(ViewOf(full, ",").causes.empty()) << c.name;
+        // Monte-Carlo in place of the enumeration beyond 10^6 outcomes.
+        EXPECT_EQ(full.others->exactP.has_value(), !full.others->monteCarlo.has_value()) << c.name;
+    }
 }
 
 } // namespace

@@ -102,3 +102,32 @@ export function startRepeat(document, module, request, onProgress) {
     },
   };
 }
+
+// Starts a panel's work (a repeat's or the power's) and waits for it: while it runs it is the
+// panel's `running`, its progress shown as it comes. Gives its result; null when it was
+// cancelled, or failed with a message the panel's host has shown.
+export async function runForPanel(panel, request) {
+  const running = startRepeat(panel.document, panel.core.module, request, (progress) => {
+    if (panel.running === running) {
+      panel.showProgress(progress);
+    }
+  });
+  panel.running = running;
+  panel.progress = null;
+  panel.showRunning();
+  let result = null;
+  try {
+    result = await running.result;
+  } catch (error) {
+    if (panel.running === running) {
+      panel.stop();
+      await panel.host.showMessage(String(error?.message ?? error));
+    }
+    return null;
+  }
+  if (panel.running !== running || result === null) {
+    return null;
+  }
+  panel.stop();
+  return result;
+}

@@ -13,6 +13,8 @@ export class DetailsPanel {
     this.findings = byId('labDetailsFindings');
     this.merged = byId('tblMergedClasses');
     this.mergedFindings = byId('labMergedFindings');
+    this.causes = byId('labDetailsCauses');
+    this.otherTests = byId('labOtherTests');
     this.chartFigure = byId('chartDensity');
     this.chart = new DensityChart(this.chartFigure);
     this.help = byId('labHelp');
@@ -24,7 +26,8 @@ export class DetailsPanel {
     const { details } = view;
     this.status.hidden = details !== null;
     this.status.textContent = shown(view.status);
-    for (const part of [this.classes, this.findings, this.merged, this.mergedFindings, this.chartFigure]) {
+    for (const part of [this.classes, this.findings, this.merged, this.mergedFindings, this.chartFigure,
+      this.causes, this.otherTests]) {
       part.hidden = details === null;
     }
     if (details === null) {
@@ -35,5 +38,10 @@ export class DetailsPanel {
     fillTable(this.merged, details.merged);
     fillParagraphs(this.mergedFindings, details.mergedFindings);
     this.chart.show(details.chart);
+    // Why the tests disagree, and the tests beside Pearson's, where the core gives them.
+    fillParagraphs(this.causes, details.causes);
+    this.causes.hidden = details.causes.length === 0;
+    fillParagraphs(this.otherTests, details.otherTests);
+    this.otherTests.hidden = details.otherTests.length === 0;
   }
 }

@@ -1,10 +1,12 @@
 // The lab's second window in the page, as the desktop's: the check in detail, the experiment
-// repeated, convergence, the draw replayed, a class's reports checked, the lab sheet and the
-// help, on tabs of a dialog that leaves the page usable. It shows what the core gives and follows every run and check while it is open.
+// repeated, the test's power, convergence, the draw replayed, a class's reports checked, the lab
+// sheet and the help, on tabs of a dialog that leaves the page usable. It shows what the core
+// gives and follows every run and check while it is open.
 
 import { ClassCheckPanel } from './classcheckpanel.js';
 import { ConvergencePanel } from './convergencepanel.js';
 import { DetailsPanel } from './detailspanel.js';
+import { PowerPanel } from './powerpanel.js';
 import { RepeatPanel } from './repeatpanel.js';
 import { ReplayPanel } from './replaypanel.js';
 import { SheetPanel } from './sheetpanel.js';
@@ -14,6 +16,7 @@ import { shown } from '../texts.js';
 const TABS = {
   details: ['tabDetails', 'panelDetails'],
   repeat: ['tabRepeat', 'panelRepeat'],
+  power: ['tabPower', 'panelPower'],
   convergence: ['tabConvergence', 'panelConvergence'],
   replay: ['tabReplay', 'panelReplay'],
   class: ['tabClass', 'panelClass'],
@@ -41,9 +44,11 @@ export class LabViews {
       ...host,
       openDetails: () => this.open('details'),
     });
+    this.power = new PowerPanel(document, core, host);
     this.views = {
       details,
       repeat: this.repeat,
+      power: this.power,
       convergence: new ConvergencePanel(document, core),
       replay: new ReplayPanel(document, core),
       class: new ClassCheckPanel(document, core, host),
@@ -55,6 +60,7 @@ export class LabViews {
     this.titles = {
       details: detailsView.title,
       repeat: this.repeat.captions.title,
+      power: this.power.captions.title,
       convergence: core.convergence().title,
       replay: this.views.replay.captions.title,
       class: this.views.class.captions.title,
@@ -157,6 +163,7 @@ export class LabViews {
   // A run pressed while the experiment is being repeated ends the repeat.
   cancelRepeat() {
     this.repeat.cancel();
+    this.power.cancel();
   }
 }
 

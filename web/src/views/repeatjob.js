@@ -14,8 +14,12 @@ export class RepeatJob {
     this.core = core;
     this.clock = clock;
     this.runsPerCall = 1;
+    // The test's power is made in the same slices: its runs are drawn at M' and leave nothing
+    // to take back into the page's session.
+    this.power = request.kind === 'power';
+    this.request = request;
     core.open(`?m=${request.m}&n=${request.n}`, 0, request.separator);
-    if (!core.repeatBegin(request)) {
+    if (!(this.power ? core.powerBegin(request) : core.repeatBegin(request))) {
       throw new Error('the repeat was given no generator to go on from');
     }
   }
@@ -27,7 +31,9 @@ export class RepeatJob {
     const perCall = milliseconds / CALLS_PER_SLICE;
     for (;;) {
       const began = this.clock.now();
-      const step = this.core.repeatAdvance(this.runsPerCall);
+      const step = this.power
+        ? this.core.powerAdvance(this.runsPerCall)
+        : this.core.repeatAdvance(this.runsPerCall);
       const took = this.clock.now() - began;
       if (took < perCall / 2) {
         this.runsPerCall *= 2;
@@ -40,8 +46,12 @@ export class RepeatJob {
     }
   }
 
-  // What the page takes from a finished repeat: its view and where its last run began.
+  // What the page takes from a finished repeat: its view and where its last run began; from the
+  // power, its view.
   result() {
+    if (this.power) {
+      return { view: this.core.powerView(this.request.m) };
+    }
     return { view: this.core.repeatView(), lastStart: this.core.repeatLastStart() };
   }
 }

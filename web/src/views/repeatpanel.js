@@ -2,10 +2,10 @@
 // their progress, and how often each test rejected the true hypothesis, with the histogram of
 // R0 under the density it should follow. The page then shows the K-th run as its press would.
 
-import { startRepeat } from './background.js';
+import { runForPanel } from './background.js';
 import { DensityChart } from '../charts/density.js';
 import { shown } from '../texts.js';
-import { fillParagraphs } from './viewparts.js';
+import { fillParagraphs, showProgress, showRunning } from './viewparts.js';
 
 export class RepeatPanel {
   // `host` is the page's window: what a repeat is asked for, its messages, and the last run
@@ -62,28 +62,10 @@ export class RepeatPanel {
       return;
     }
     const request = this.host.requestOf(runs);
-    const running = startRepeat(this.document, this.core.module, request, (progress) => {
-      if (this.running === running) {
-        this.showProgress(progress);
-      }
-    });
-    this.running = running;
-    this.progress = null;
-    this.showRunning();
-    let result = null;
-    try {
-      result = await running.result;
-    } catch (error) {
-      if (this.running === running) {
-        this.stop();
-        await this.host.showMessage(String(error?.message ?? error));
-      }
+    const result = await runForPanel(this, request);
+    if (result === null) {
       return;
     }
-    if (this.running !== running) {
-      return;
-    }
-    this.stop();
     this.view = result.view;
     this.refresh();
     await this.host.takeRepeat(request, result.lastStart);
@@ -105,26 +87,17 @@ export class RepeatPanel {
 
   showRunning() {
     const running = this.running !== null;
-    const cancelFocused = this.document.activeElement === this.cancelButton;
-    this.progressLine.hidden = !running;
-    this.start.disabled = running;
-    this.count.readOnly = running;
-    this.cancelButton.disabled = !running;
+    showRunning({
+      fields: [this.count], start: this.start, cancel: this.cancelButton, progressLine: this.progressLine,
+    }, running);
     if (running) {
       this.showProgress(this.progress);
-      this.cancelButton.focus();
-    } else if (cancelFocused) {
-      this.start.focus();
     }
   }
 
   showProgress(progress) {
     this.progress = progress;
-    const text = progress ? shown(progress.text) : '';
-    this.progressBar.max = progress?.total ?? 1;
-    this.progressBar.value = progress?.done ?? 0;
-    this.progressBar.setAttribute('aria-valuetext', text);
-    this.progressText.textContent = text;
+    showProgress(this, progress);
   }
 
   refresh() {

@@ -34,3 +34,30 @@ export function fillParagraphs(holder, texts) {
     return paragraph;
   }));
 }
+
+// The controls of work made in the background (a repeat, the power): while it runs its progress
+// line shows, its fields cannot change and only Cancel works, with the focus; after it, the
+// focus that was on Cancel goes back to the start button.
+export function showRunning({ fields, start, cancel, progressLine }, running) {
+  const cancelFocused = cancel.ownerDocument.activeElement === cancel;
+  progressLine.hidden = !running;
+  start.disabled = running;
+  for (const field of fields) {
+    field.readOnly = running;
+  }
+  cancel.disabled = !running;
+  if (running) {
+    cancel.focus();
+  } else if (cancelFocused) {
+    start.focus();
+  }
+}
+
+// The work's progress on its bar and beside it; nothing yet before its first report.
+export function showProgress({ progressBar, progressText }, progress) {
+  const text = progress ? shown(progress.text) : '';
+  progressBar.max = progress?.total ?? 1;
+  progressBar.value = progress?.done ?? 0;
+  progressBar.setAttribute('aria-valuetext', text);
+  progressText.textContent = text;
+}
