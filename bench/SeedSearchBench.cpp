@@ -43,7 +43,8 @@ void BM_SearchClass(benchmark::State& state) {
     for (auto _ : state) {
         found = 0;
         for (const Assigned& student : students) {
-            const orvenna::SeedSearchResult result =
+            // Not const: the const-reference DoNotOptimize is deprecated for a result this size.
+            orvenna::SeedSearchResult result =
                 orvenna::SearchSeed(student.seed, student.m, kTestCount, student.counts);
             found += result.found ? 1 : 0;
             benchmark::DoNotOptimize(result);

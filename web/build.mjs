@@ -52,7 +52,8 @@ function unescapeXml(text) {
 }
 
 // The translations the desktop window is built with, for the page: language, then context,
-// then the Russian source, to the translated text. Only finished translations are taken.
+// then the Russian source, to the translated text, gzipped in base64. Only finished
+// translations are taken.
 function translations() {
   const result = {};
   for (const file of ['orvenna_en.ts']) {
@@ -71,8 +72,8 @@ function translations() {
     }
     result[language] = contexts;
   }
-  // Safe inside a script element: no "</" can close it early.
-  return JSON.stringify(result).replace(/</g, '\\u003c');
+  // Packed as the core is; base64 holds no "</" that could close its script element.
+  return gzipSync(Buffer.from(JSON.stringify(result)), { level: 9 }).toString('base64');
 }
 
 function dataAddress(path) {

@@ -36,7 +36,7 @@ namespace {
 
 using orvenna::LabViews;
 
-constexpr std::array<std::pair<std::string_view, LabViews::Tab>, 7> kViews = {{
+constexpr std::array<std::pair<std::string_view, LabViews::Tab>, 8> kViews = {{
     {"details", LabViews::Tab::Details},
     {"repeat", LabViews::Tab::Repeat},
     {"power", LabViews::Tab::Power},

@@ -297,7 +297,6 @@ std::vector<LabText> CausesOf(const CheckDetails& details, std::string_view sepa
 }
 
 void AddMergedTest(DetailsView& view, const CheckDetails& details, std::string_view separator) {
-    const auto check = CheckTexts(separator);
     if (!details.merged) {
         view.mergedFindings.push_back(MergedOutcome(details, separator));
         return;

@@ -72,7 +72,13 @@ unexpected=()
 for file in "$bindir"/* "$bindir"/.[!.]*; do
   [ -e "$file" ] || continue
   name=${file##*/}
-  printf '%s\n' "${programs[@]}" | grep -qxF "$name" || unexpected+=("$name")
+  # No pipe into grep -q here: it leaves as soon as it matches, and under pipefail the
+  # writer's broken pipe would count the program as unexpected, now and then.
+  known=false
+  for program in "${programs[@]}"; do
+    [ "$program" = "$name" ] && known=true
+  done
+  $known || unexpected+=("$name")
 done
 if [ ${#unexpected[@]} -eq 0 ]; then
   pass "bin holds only the programs (${programs[*]})"

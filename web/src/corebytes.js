@@ -1,7 +1,7 @@
 // The core's WebAssembly as the page carries it: the one build, with SIMD128 (every current
 // browser runs it), compressed with gzip and written in base64, and unpacked by the browser's
-// own DecompressionStream. A browser without either gets the page's message that it cannot run
-// the lab, with the reason.
+// own DecompressionStream; the translations are packed the same way. A browser without either
+// gets the page's message that it cannot run the lab, with the reason.
 
 function base64Bytes(base64) {
   if (Uint8Array.fromBase64) {
@@ -15,11 +15,16 @@ function base64Bytes(base64) {
   return bytes;
 }
 
-export async function coreBytes(document, global = globalThis) {
+// The bytes of a part the page carries packed: gzip in base64, in the script element `id`.
+export async function packedBytes(document, id, global = globalThis) {
   if (typeof global.DecompressionStream !== 'function') {
     throw new Error('DecompressionStream is not supported');
   }
-  const packed = base64Bytes(document.getElementById('orvenna-core').textContent.trim());
+  const packed = base64Bytes(document.getElementById(id).textContent.trim());
   const unpacked = new Blob([packed]).stream().pipeThrough(new global.DecompressionStream('gzip'));
   return new Uint8Array(await new Response(unpacked).arrayBuffer());
+}
+
+export function coreBytes(document, global = globalThis) {
+  return packedBytes(document, 'orvenna-core', global);
 }

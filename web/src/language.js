@@ -24,7 +24,7 @@ export function chosenLanguage(search, browserLanguages) {
 }
 
 export class PageLanguage {
-  constructor(document, translations) {
+  constructor(document, translations = {}) {
     this.document = document;
     this.translations = translations;
     this.current = 'ru';
@@ -54,6 +54,11 @@ export class PageLanguage {
       }
     }
     return source;
+  }
+
+  // The translations, once unpacked; until then every text is its Russian.
+  useTranslations(translations) {
+    this.translations = translations;
   }
 
   // Calls `listener` after every change of the language, for the texts the page writes itself.

@@ -5,7 +5,7 @@ import { Chart } from './charts/chart.js';
 import { colourOf } from './charts/svgchart.js';
 import { Controls } from './controls/controls.js';
 import { OrvennaCore } from './core.js';
-import { coreBytes } from './corebytes.js';
+import { coreBytes, packedBytes } from './corebytes.js';
 import { MessageBox } from './controls/dialogs.js';
 import { readChosenFile } from './controls/chosenfile.js';
 import { REPORT_FILE_NAME, saveReport } from './controls/download.js';
@@ -481,23 +481,34 @@ function fitToScreen(window, onLayout) {
   fit(window.innerWidth);
 }
 
-function builtInTranslations(document) {
-  return JSON.parse(document.getElementById('orvenna-translations').textContent);
+// The English of the page's texts, packed as the core is: a moment's unpacking.
+async function builtInTranslations(document) {
+  return JSON.parse(new TextDecoder().decode(await packedBytes(document, 'orvenna-translations')));
 }
 
 async function start(window) {
   const { document } = window;
   // Where the browser compiles the core in the background, the controls are set up meanwhile.
   const loading = coreBytes(document).then((bytes) => OrvennaCore.load(bytes));
-  const language = new PageLanguage(document, builtInTranslations(document));
+  const translating = builtInTranslations(document);
+  const language = new PageLanguage(document);
   useLanguage(language);
   const form = new MainForm(document, language);
-  language.set(chosenLanguage(window.location.search, window.navigator.languages ?? []));
-  form.connectLanguageSwitch(window, language);
-  // After the controls are made: their fitting lays the page out once, and the screen's size
-  // is then read from that layout rather than forcing one of the page half made.
+  const chosen = chosenLanguage(window.location.search, window.navigator.languages ?? []);
+  // A page in another language than its HTML's stays unseen until its texts are translated,
+  // rather than show its Russian for a moment.
+  const root = document.documentElement;
+  if (chosen !== 'ru') {
+    root.dataset.translating = 'true';
+  }
   const main = document.getElementById('MainForm');
   fitToScreen(window, (narrow) => form.useLayout(narrow));
+  // Without them (a browser that cannot unpack, which cannot run the core either) the texts
+  // stay Russian and the core's failure is said below.
+  language.useTranslations(await translating.catch(() => ({})));
+  language.set(chosen);
+  delete root.dataset.translating;
+  form.connectLanguageSwitch(window, language);
   try {
     form.core = await loading;
   } catch (error) {
