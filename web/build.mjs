@@ -51,6 +51,12 @@ function unescapeXml(text) {
   });
 }
 
+// A part the page carries packed, unpacked by the browser's DecompressionStream: gzip in base64,
+// which holds no "</" that could close its script element.
+function packed(bytes) {
+  return gzipSync(bytes, { level: 9 }).toString('base64');
+}
+
 // The translations the desktop window is built with, for the page: language, then context,
 // then the Russian source, to the translated text, gzipped in base64. Only finished
 // translations are taken.
@@ -72,8 +78,7 @@ function translations() {
     }
     result[language] = contexts;
   }
-  // Packed as the core is; base64 holds no "</" that could close its script element.
-  return gzipSync(Buffer.from(JSON.stringify(result)), { level: 9 }).toString('base64');
+  return packed(Buffer.from(JSON.stringify(result)));
 }
 
 function dataAddress(path) {
@@ -115,13 +120,17 @@ async function minifiedStyle() {
 
 // The page with its parts filled in; `manifest` is what the head says of the app's manifest.
 async function page(corePath, manifest) {
-  const script = await bundledScript('main.js', 'esm');
+  // The page's own script runs as a classic script that the loader unpacks; strict, as the
+  // module it is written as would be.
+  const script = await bundledScript('main.js', 'iife');
+  const loader = await bundledScript('loader.js', 'esm');
   const worker = await bundledScript('worker.js', 'iife');
   const style = await minifiedStyle();
   const parts = {
     style: () => style,
-    core: () => gzipSync(readFileSync(corePath), { level: 9 }).toString('base64'),
-    script: () => script,
+    core: () => packed(readFileSync(corePath)),
+    script: () => packed(Buffer.from(`"use strict";${script}`)),
+    loader: () => loader,
     worker: () => worker,
     translations,
     manifest: () => manifest,

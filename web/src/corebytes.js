@@ -3,6 +3,9 @@
 // own DecompressionStream; the translations are packed the same way. A browser without either
 // gets the page's message that it cannot run the lab, with the reason.
 
+// What a browser is told that cannot unpack or run the core, before the reason.
+export const NO_CORE = 'Этот браузер не смог запустить расчёты лаборатории:';
+
 function base64Bytes(base64) {
   if (Uint8Array.fromBase64) {
     return Uint8Array.fromBase64(base64);

@@ -5,7 +5,7 @@ import { Chart } from './charts/chart.js';
 import { colourOf } from './charts/svgchart.js';
 import { Controls } from './controls/controls.js';
 import { OrvennaCore } from './core.js';
-import { coreBytes, packedBytes } from './corebytes.js';
+import { coreBytes, NO_CORE, packedBytes } from './corebytes.js';
 import { MessageBox } from './controls/dialogs.js';
 import { readChosenFile } from './controls/chosenfile.js';
 import { REPORT_FILE_NAME, saveReport } from './controls/download.js';
@@ -17,7 +17,6 @@ import { DashCaption } from './controls/dashcaption.js';
 import { chosenLanguage, PageLanguage } from './language.js';
 import { shown, useLanguage } from './texts.js';
 
-const NO_CORE = 'Этот браузер не смог запустить расчёты лаборатории:';
 
 // The decimal separator of the browser's locale, as the window takes the system's.
 export function localeDecimalSeparator() {
@@ -501,6 +500,7 @@ async function start(window) {
   if (chosen !== 'ru') {
     root.dataset.translating = 'true';
   }
+  root.dataset.started = 'true';
   const main = document.getElementById('MainForm');
   fitToScreen(window, (narrow) => form.useLayout(narrow));
   // Without them (a browser that cannot unpack, which cannot run the core either) the texts
