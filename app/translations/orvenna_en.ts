@@ -1043,11 +1043,11 @@ the number of winning tickets among those bought.</translation>
     </message>
     <message>
         <source>Выбрать отчёты...</source>
-        <translation>Choose Reports...</translation>
+        <translation>Choose reports...</translation>
     </message>
     <message>
         <source>Список заданий...</source>
-        <translation>Assignment List...</translation>
+        <translation>Assignment list...</translation>
     </message>
     <message>
         <source>Экспорт в CSV</source>

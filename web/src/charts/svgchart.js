@@ -115,7 +115,7 @@ export function clearParts(svg) {
 // that size, one unit of the drawing is one pixel of the screen, so lines stay sharp.
 export const VIEW_CHART = { width: 560, height: 240 };
 // Room on the right for half of the last tick's label, as wide as 100000.
-export const VIEW_PLOT = { left: 40, top: 8, right: VIEW_CHART.width - 18, bottom: VIEW_CHART.height - 18 };
+export const VIEW_PLOT = { left: 40, top: 8, right: VIEW_CHART.width - 22, bottom: VIEW_CHART.height - 18 };
 
 // A chart of the second window: a figure with the title above the drawing.
 export class FigureChart {
