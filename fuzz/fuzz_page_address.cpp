@@ -43,13 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("an empty a or an unknown language was taken");
     }
     const std::string link = orvenna::PageLink("page.html", address);
-    if (link.find_first_of(" #", link.find('?') == std::string::npos ? 0 : link.find('?')) !=
-        std::string::npos) {
+    const std::size_t linkQuery = link.find('?');
+    const std::string asked = linkQuery == std::string::npos ? "" : link.substr(linkQuery);
+    if (asked.find_first_of(" #") != std::string::npos) {
         Fail("a link holds a blank or a '#'");
     }
-    const std::size_t query = link.find('?');
-    const orvenna::PageAddress again =
-        orvenna::ReadPageAddress(query == std::string::npos ? "" : link.substr(query));
+    const orvenna::PageAddress again = orvenna::ReadPageAddress(asked);
     if (again != address) {
         Fail("a link made of what was read reads back to something else");
     }

@@ -27,8 +27,12 @@ LabText NameOf(std::string_view control) {
     return {ControlNameOf(control)};
 }
 
+// A day or month of one or two digits, as two. Built by appending rather than by "0" + text,
+// which GCC 12 at -O3 warns of as an overlapping copy that cannot happen.
 std::string TwoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    std::string text = value < 10 ? "0" : "";
+    text += std::to_string(value);
+    return text;
 }
 
 LabText DateText(const SheetDate& date) {
