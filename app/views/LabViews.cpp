@@ -17,8 +17,11 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orvenna {
 namespace {
@@ -77,7 +80,10 @@ LabViews::LabViews(RepeatHost& host, ClassCheckHost classHost, SheetHost sheetHo
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(tabs_);
-    resize(820, 700);
+    // Wide enough for every tab's caption side by side, so that none hides behind the tab bar's
+    // arrows (the English captions are the longer).
+    constexpr int kFrame = 24;
+    resize(std::max(820, tabs_->tabBar()->sizeHint().width() + kFrame), 700);
     // The keys of the main window that open the tabs work here too.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { Open(Tab::Help); });
