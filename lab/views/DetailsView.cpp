@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace orvenna {
 namespace {
@@ -211,8 +213,9 @@ std::vector<LabText> OtherTestsOf(const CheckDetails& details, std::string_view 
                                "Точное P-значение перебором всех %1 исходов N испытаний: %2 — %3 "
                                "при a = %4. Это вероятность при P(i) получить R0 не меньше "
                                "наблюдаемого; закон χ² для него не нужен."),
-             {Plain(FixedText(others.outcomes, kPrecision, 0, separator)), check(*others.exactP),
-              DecisionAt(*others.exactP > details.a), a}});
+             // Enumerated only up to a million outcomes: a whole number of a few digits.
+             {Plain(std::to_string(static_cast<std::int64_t>(others.outcomes))),
+              check(*others.exactP), DecisionAt(*others.exactP > details.a), a}});
     } else if (others.monteCarlo) {
         const Proportion& mc = *others.monteCarlo;
         texts.push_back(

@@ -208,6 +208,20 @@ ORV_EXPORT(orv_details) void orv_details() {
         details ? std::optional(orvenna::ViewOf(*details, Session().Separator())) : std::nullopt));
 }
 
+// The check in detail with the tests beside Pearson's, on the worker's instance: the enumeration
+// and the simulations would hold the page's thread for up to a second. The session is the one
+// the report's bytes describe; the page's own is not touched.
+ORV_EXPORT(orv_full_details) void orv_full_details() {
+    orvenna::LabSession session(0, orvenna::kStartMCount, orvenna::kStartTestCount,
+                                ThePage().separator);
+    std::optional<orvenna::CheckDetails> details;
+    if (std::holds_alternative<orvenna::OpenedReport>(session.OpenReport(InputField()))) {
+        details = session.FullDetails();
+    }
+    Answer(orvenna::DetailsJson(
+        details ? std::optional(orvenna::ViewOf(*details, session.Separator())) : std::nullopt));
+}
+
 // The page gives the day (the core reads no clock) and the browser's language tag, whose region
 // chooses the paper.
 ORV_EXPORT(orv_sheet)

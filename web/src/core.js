@@ -203,6 +203,12 @@ export class OrvennaCore {
     return this.call('orv_details');
   }
 
+  // The same with the tests beside Pearson's, made from a report's bytes (on a worker's instance:
+  // they take up to a second); null when the bytes hold no report.
+  fullDetails(reportBytes) {
+    return this.call('orv_full_details', [reportBytes]);
+  }
+
   // The lab sheet as the print style lays it out (see SheetJson in the core), null before a
   // run, with the tab's captions: the student's name and group as typed, the chart mode, the
   // day and the browser's language tag, whose region chooses A4 or Letter.

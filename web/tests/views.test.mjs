@@ -7,8 +7,8 @@ import { describe, test } from 'node:test';
 import { chromiumForGroup, clickAndSettle, openLab, typeInto } from './lab.mjs';
 import { ORVENNA_REPORT } from './reference.mjs';
 
-function programsCheck(seed, separator) {
-  const out = execFileSync(ORVENNA_REPORT, ['--mcount', '7', '--tests', '100', '--seed', String(seed),
+function programsCheck(seed, separator, n = 100) {
+  const out = execFileSync(ORVENNA_REPORT, ['--mcount', '7', '--tests', String(n), '--seed', String(seed),
     '--separator', separator, '--alpha', `0${separator}1`, '--json']);
   return JSON.parse(out.toString()).check;
 }
@@ -48,6 +48,31 @@ for (const [locale, separator] of [['ru-RU', ','], ['en-US', '.']]) {
       assert.deepEqual(errors, []);
       await page.close();
     });
+
+    // The tests beside Pearson's come from a worker a moment later: at N = 20 the exact P-value
+    // by enumeration, at N = 100 the Monte-Carlo one; both as the program's JSON gives them.
+    for (const n of [20, 100]) {
+      test(`adds the tests beside Pearson's at N = ${n}, as the program makes them`, async () => {
+        const { page, errors } = await openLab(browser.context, 33);
+        await typeInto(page, 'spedTestCount', String(n));
+        await clickAndSettle(page, 'spbtnExpRun');
+        await page.keyboard.press('F7');
+        await page.waitForSelector('#labOtherTests', { state: 'visible' });
+        const others = await page.textContent('#labOtherTests');
+        const check = programsCheck(33, separator, n);
+        const number = (pattern) => Number(others.match(pattern)[1].replace(separator, '.'));
+        assert.ok(Math.abs(number(/\) = ([\d.,]+), P = /) - check.g) <= 5e-10, others);
+        assert.ok(Math.abs(number(/ w = \S+ = ([\d.,]+)/) - check.effect_w) <= 5e-5, others);
+        if (check.monte_carlo === null) {
+          assert.ok(Math.abs(number(/(?:исходов|outcomes)[^:]*: ([\d.,]+)/) - check.p_enumerated) <= 5e-10, others);
+        } else {
+          assert.ok(others.includes(` ${check.monte_carlo.at_least} `), others);
+          assert.ok(others.includes(` ${check.monte_carlo.runs} `), others);
+        }
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
+    }
   });
 }
 

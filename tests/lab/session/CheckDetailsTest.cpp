@@ -258,6 +258,9 @@ TEST(CheckDetailsTest, DisagreementNamesItsCauseAndTheResultToReport) {
     EXPECT_NE(causes.find("y = 2, 3, 4, 5"), std::string::npos) << causes;
     EXPECT_NE(causes.find("Сообщайте точное P-значение"), std::string::npos) << causes;
     EXPECT_EQ(view.otherTests.size(), 4u); // G, residuals, w, the enumeration
+    // The count of outcomes is a whole number, with no separator after it.
+    const std::string others = AllText(view.otherTests);
+    EXPECT_NE(others.find("всех 850668 исходов"), std::string::npos) << others;
 }
 
 // Tests that agree leave nothing to explain; which result to report follows the rule: the

@@ -1,10 +1,11 @@
-// A repeat of the experiment away from the page's session: in a worker made from the script
-// built into the page, on its own instance of the page's compiled core, or where the browser
-// has no worker, in short slices on the page's thread with the page's other work between them.
-// Either way the page's own session is not touched until it takes the last run in.
+// A repeat of the experiment, its power or the check in detail's slow tests, away from the
+// page's session: in a worker made from the script built into the page, on its own instance of
+// the page's compiled core, or where the browser has no worker, in short slices on the page's
+// thread with the page's other work between them. Either way the page's own session is not
+// touched until it takes the last run in.
 
 import { OrvennaCore } from '../core.js';
-import { RepeatJob } from './repeatjob.js';
+import { jobFor } from './jobs.js';
 
 // Short enough that a click or a key waits for no more than this, long enough that the runs
 // take little longer than in a worker.
@@ -64,7 +65,7 @@ function onPageThread(module, request, onProgress) {
   let cancelled = false;
   const result = (async () => {
     const core = new OrvennaCore(module, await OrvennaCore.instantiate(module));
-    const job = new RepeatJob(core, request, performance);
+    const job = jobFor(core, request, performance);
     while (!cancelled) {
       const { finished, progress } = job.slice(PAGE_SLICE_MS);
       onProgress(progress);
@@ -80,9 +81,9 @@ function onPageThread(module, request, onProgress) {
   return { result, cancel: () => { cancelled = true; } };
 }
 
-// Starts the repeat; `result` gives the finished repeat's view and where its last run began.
-// `cancel` stops it: what a cancelled repeat leaves, if anything, is of no use.
-export function startRepeat(document, module, request, onProgress) {
+// Starts the job; `result` gives what it made (a finished repeat's view and where its last run
+// began). `cancel` stops it: what a cancelled job leaves, if anything, is of no use.
+export function startJob(document, module, request, onProgress) {
   let fallback = null;
   let started = null;
   try {
@@ -107,7 +108,7 @@ export function startRepeat(document, module, request, onProgress) {
 // panel's `running`, its progress shown as it comes. Gives its result; null when it was
 // cancelled, or failed with a message the panel's host has shown.
 export async function runForPanel(panel, request) {
-  const running = startRepeat(panel.document, panel.core.module, request, (progress) => {
+  const running = startJob(panel.document, panel.core.module, request, (progress) => {
     if (panel.running === running) {
       panel.showProgress(progress);
     }
