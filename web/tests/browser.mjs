@@ -27,7 +27,8 @@ export async function launchChromium({
     acceptDownloads: true,
     locale,
     deviceScaleFactor,
-    ...(viewport ? { viewport } : {}),
+    // A laptop's screen unless told: large enough for the window's layout.
+    viewport: viewport ?? { width: 1280, height: 800 },
     isMobile,
     hasTouch,
     args: [

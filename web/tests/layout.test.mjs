@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { pageAddress } from './browser.mjs';
 import { chromiumForGroup, clickAndSettle, moveM, openLab, typeInto } from './lab.mjs';
-import { drawnScale, narrowScreenProblems, overflowingTexts, PLACES, waitForScale, windowPlaces } from './layoutchecks.mjs';
+import { drawnScale, narrowScreenProblems, overflowingTexts, PLACES, textsSmallerThan, waitForScale, windowPlaces } from './layoutchecks.mjs';
 
 // Each language with a locale of its own separator; English captions are the longer ones.
 for (const [locale, lang] of [['ru-RU', 'ru'], ['en-US', 'en']]) {
@@ -15,8 +15,8 @@ for (const [locale, lang] of [['ru-RU', 'ru'], ['en-US', 'en']]) {
 
     test('each control stands at the window\'s place with its size', async () => {
       const { page, errors } = await openLab(browser.context, 1, null, { lang });
-      await page.setViewportSize({ width: 1000, height: 700 });
-      await waitForScale(page, 1000 / 792);
+      await page.setViewportSize({ width: 1200, height: 900 });
+      await waitForScale(page, 1200 / 792);
       assert.deepEqual(await windowPlaces(page), PLACES);
       assert.deepEqual(errors, []);
       await page.close();
@@ -40,17 +40,18 @@ for (const [locale, lang] of [['ru-RU', 'ru'], ['en-US', 'en']]) {
 }
 
 // The window is drawn as large as the screen allows, up to 2.5 times, and centred; where its
-// smallest text, 11 pixels, would be drawn under 12 (a scale under 12/11), the narrow screen's
-// layout takes over.
+// smallest text, the grids' first-column headings fitted at 8.5 pixels, would be drawn under 12
+// (a scale under 1.42), the narrow screen's layout takes over.
 const SIZES = [
-  { width: 864, height: 596, scale: 864 / 792 },
-  { width: 1000, height: 700, scale: 1000 / 792 },
-  { width: 792, height: 546, scale: null },
-  { width: 863, height: 900, scale: null },
-  { width: 1000, height: 595, scale: null },
-  { width: 1600, height: 700, scale: 700 / 546 },
+  { width: 1125, height: 776, scale: 1125 / 792 },
+  { width: 1300, height: 900, scale: 1300 / 792 },
+  { width: 1124, height: 900, scale: null },
+  { width: 1366, height: 650, scale: null },
+  { width: 1600, height: 775, scale: null },
+  { width: 1000, height: 700, scale: null },
+  { width: 864, height: 596, scale: null },
+  { width: 1600, height: 800, scale: 800 / 546 },
   { width: 3840, height: 2160, scale: 2.5 },
-  { width: 791, height: 900, scale: null },
   { width: 396, height: 600, scale: null },
   { width: 800, height: 273, scale: null },
   { width: 360, height: 640, scale: null },
@@ -78,6 +79,7 @@ describe('the screen\'s size', () => {
       const drawn = await drawnScale(page);
       assert.ok(Math.abs(drawn - scale) < 1e-4, `${width} x ${height}: drawn at ${drawn}, not ${scale}`);
       assert.deepEqual(await windowPlaces(page), PLACES, `${width} x ${height}`);
+      assert.deepEqual(await page.evaluate(textsSmallerThan, 12), [], `${width} x ${height}`);
     }
     assert.deepEqual(errors, []);
     await page.close();
@@ -120,8 +122,8 @@ describe('the screen\'s size', () => {
     }, { once: true });
     for (const lang of ['ru', 'en']) {
       const { page, errors } = await openLab(browser.context, 7, larger, { lang });
-      await page.setViewportSize({ width: 1000, height: 700 });
-      await waitForScale(page, 1000 / 792);
+      await page.setViewportSize({ width: 1200, height: 900 });
+      await waitForScale(page, 1200 / 792);
       await typeInto(page, 'spedTestCount', '100000');
       await clickAndSettle(page, 'spbtnExpRun');
       await clickAndSettle(page, 'spbtnChkDistr');
@@ -139,7 +141,7 @@ describe('the screen\'s size', () => {
 
   test('going narrow and back fits the window\'s texts again', async () => {
     const { page, errors } = await openLab(browser.context, 7, null, { lang: 'en' });
-    await page.setViewportSize({ width: 1000, height: 700 });
+    await page.setViewportSize({ width: 1200, height: 900 });
     await moveM(page, 1);
     await typeInto(page, 'spedTestCount', '100000');
     // The window's layout draws the run's longest texts smaller; the narrow one draws them whole.
@@ -150,9 +152,9 @@ describe('the screen\'s size', () => {
     await clickAndSettle(page, 'spbtnExpRun');
     await clickAndSettle(page, 'rbtnFuncDistr');
     assert.deepEqual(await narrowScreenProblems(page), []);
-    await page.setViewportSize({ width: 1000, height: 700 });
+    await page.setViewportSize({ width: 1200, height: 900 });
     await page.waitForFunction(() => getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() === 'window');
-    await waitForScale(page, 1000 / 792);
+    await waitForScale(page, 1200 / 792);
     assert.deepEqual(await page.evaluate(overflowingTexts), []);
     assert.deepEqual(await windowPlaces(page), PLACES);
     assert.deepEqual(errors, []);

@@ -16,10 +16,10 @@ const NARROW_ORDER = [
 ];
 const VIEW_TABS = ['tabDetails', 'tabRepeat', 'tabConvergence', 'tabReplay', 'tabHelp'];
 
-// The window's layout takes the screen only where its smallest text, 11 pixels, is drawn at
-// 12 or more: at a scale of 12/11 or more.
+// The window's layout takes the screen only where its smallest text, 8.5 pixels at its own
+// size, is drawn at 12 or more: at a scale of 1.42 or more.
 function isNarrow({ width, height }) {
-  return width < 864 || height < 596;
+  return width < 1125 || height < 776;
 }
 
 const SMALLEST_TEXT = 12; // CSS px, on every screen
@@ -55,11 +55,14 @@ for (const [name, screen] of Object.entries(SCREENS)) {
           const tops = await page.evaluate((ids) => ids.map((id) => document.getElementById(id).getBoundingClientRect().top), NARROW_ORDER);
           const outOfOrder = NARROW_ORDER.filter((id, i) => i > 0 && tops[i] <= tops[i - 1]);
           assert.deepEqual(outOfOrder, [], `tops ${tops}`);
-          // The three actions side by side, the chart across the screen.
+          // The three actions side by side, the chart across the column, which takes the screen's
+          // width up to a reading width.
           const row = await page.evaluate(() => ['spbtnExpRun', 'spbtnChkDistr', 'spbtnSavDat'].map((id) => document.getElementById(id).getBoundingClientRect().top));
           assert.deepEqual(new Set(row).size, 1, `the actions' tops ${row}`);
           const chart = await page.locator('#chartGraphs').boundingBox();
-          assert.ok(chart.width > screen.width - 60, `the chart is ${chart.width} wide`);
+          const column = await page.locator('#MainForm').boundingBox();
+          assert.ok(chart.width > column.width - 40 && column.width > Math.min(screen.width, 860) - 20,
+            `the chart is ${chart.width} wide in a column of ${column.width}`);
         }
         assert.deepEqual(await layoutProblems(page, screen), []);
         // M 1 at the largest N: the longest counts, and R0 above 100; then the functions' chart.

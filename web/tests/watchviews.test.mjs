@@ -213,7 +213,7 @@ for (const scale of [1, 2]) {
     for (const lang of ['ru', 'en']) {
       test(`nothing is cut off or lies over another part, in ${lang}`, async () => {
         const { page, errors } = await fullLab(browser.context, lang);
-        await page.setViewportSize({ width: 1000, height: 800 });
+        await page.setViewportSize({ width: 1200, height: 900 });
         for (const tab of ['tabRepeat', 'tabConvergence', 'tabReplay']) {
           await page.click(`#${tab}`);
           const panel = tab.replace('tab', 'panel');
