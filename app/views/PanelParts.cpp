@@ -1,5 +1,6 @@
 #include "app/views/PanelParts.h"
 
+#include "app/views/RepeatHost.h"
 #include "lab/qt/ShownText.h"
 
 #include <QHeaderView>
@@ -73,6 +74,12 @@ QString Paragraphs(const std::vector<LabText>& texts) {
         paragraphs.append(Shown(text));
     }
     return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+void RefuseField(RepeatHost& host, QLineEdit* field, const QString& message) {
+    host.ShowMessage(message);
+    field->setFocus();
+    field->selectAll();
 }
 
 void BackgroundControls::ShowRunning(bool running) const {

@@ -17,6 +17,8 @@ class QWidget;
 
 namespace orvenna {
 
+class RepeatHost;
+
 // The parts the second window's panels are made of, alike on every tab.
 
 // A read-only table as tall as its rows: the panel scrolls, the table never does.
@@ -27,6 +29,10 @@ QLabel* NewPanelText(QWidget* parent, const QString& objectName);
 void FillPanelTable(QTableWidget* table, const TextTable& text);
 // Texts as paragraphs, a blank line between.
 QString Paragraphs(const std::vector<LabText>& texts);
+
+// A field whose text the lab refused: the message shown by the host, then the field focused with
+// its text selected, to be typed over.
+void RefuseField(RepeatHost& host, QLineEdit* field, const QString& message);
 
 // The controls of work made in the background (a repeat, the power): the fields it is asked
 // with, which cannot change while it runs, its start and cancel buttons and its progress bar.

@@ -1,7 +1,6 @@
 #include "app/views/PowerPanel.h"
 
 #include "app/charts/LogChartView.h"
-#include "app/views/BackgroundPower.h"
 #include "app/views/PanelParts.h"
 #include "app/views/RepeatHost.h"
 #include "lab/qt/ShownText.h"
@@ -12,14 +11,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orvenna {
 namespace {
 
-// Often enough for the bar to move smoothly, seldom enough to cost the window nothing.
-constexpr int kPollMs = 50;
 constexpr int kRateCount = 3;
 constexpr int kChartHeight = 300;
 
@@ -34,7 +30,7 @@ QLineEdit* NewField(QWidget* parent, const QString& objectName, const QString& t
 } // namespace
 
 PowerPanel::PowerPanel(RepeatHost& host, QWidget* parent)
-    : QWidget(parent), host_(host), poll_(new QTimer(this)),
+    : QWidget(parent), host_(host),
       trueM_(NewField(this, QStringLiteral("edTrueMCount"),
                       QString::number(DefaultTrueM(host.RequestOf(1).press.m)), 2)),
       count_(NewField(this, QStringLiteral("edPowerCount"), QStringLiteral("100"), 6)),
@@ -44,7 +40,15 @@ PowerPanel::PowerPanel(RepeatHost& host, QWidget* parent)
       status_(NewPanelText(this, QStringLiteral("labPowerStatus"))),
       heading_(NewPanelText(this, QStringLiteral("labPowerHeading"))),
       findings_(NewPanelText(this, QStringLiteral("labPowerFindings"))),
-      overTrueM_(new LogChartView(this)), overTestCount_(new LogChartView(this)) {
+      overTrueM_(new LogChartView(this)), overTestCount_(new LogChartView(this)),
+      work_(
+          {{trueM_, count_}, start_, cancel_, progress_},
+          [](const BackgroundPower& running) {
+              return Shown(PowerProgress(running.Done(), running.Total()));
+          },
+          [this](const BackgroundPower& finished) {
+              Show(PowerViewOf(finished.Result(), host_.RequestOf(1).press.separator));
+          }) {
     auto* trueMLabel = new QLabel(Shown(TrueMCaption()), this);
     trueMLabel->setBuddy(trueM_);
     trueM_->setAccessibleName(trueMLabel->text());
@@ -91,9 +95,6 @@ PowerPanel::PowerPanel(RepeatHost& host, QWidget* parent)
     connect(trueM_, &QLineEdit::returnPressed, this, &PowerPanel::Start);
     connect(count_, &QLineEdit::returnPressed, this, &PowerPanel::Start);
     connect(cancel_, &QPushButton::clicked, this, &PowerPanel::Cancel);
-    connect(poll_, &QTimer::timeout, this, &PowerPanel::Poll);
-    poll_->setInterval(kPollMs);
-    ShowRunning(false);
     for (QWidget* part :
          {static_cast<QWidget*>(heading_), static_cast<QWidget*>(findings_),
           static_cast<QWidget*>(overTrueM_), static_cast<QWidget*>(overTestCount_)}) {
@@ -110,62 +111,27 @@ void PowerPanel::Follow(const LabSession& session) {
 }
 
 void PowerPanel::Start() {
-    if (running_) {
+    if (work_.Running()) {
         return;
     }
     const std::optional<std::int32_t> trueM = ReadTrueM(trueM_->text().toStdString());
     if (!trueM) {
-        host_.ShowMessage(Shown(TrueMRefused()));
-        trueM_->setFocus();
-        trueM_->selectAll();
+        RefuseField(host_, trueM_, Shown(TrueMRefused()));
         return;
     }
     const std::optional<std::int32_t> runs = ReadRepeatCount(count_->text().toStdString());
     if (!runs) {
-        host_.ShowMessage(Shown(RepeatCountRefused()));
-        count_->setFocus();
-        count_->selectAll();
+        RefuseField(host_, count_, Shown(RepeatCountRefused()));
         return;
     }
     const RepeatRequest asked = host_.RequestOf(*runs);
     const PowerRequest request{
         asked.press.m, *trueM, asked.press.n, *runs, asked.press.rejectText, asked.press.separator};
-    running_ = std::make_unique<BackgroundPower>(PowerStart(host_.Session()), request);
-    ShowRunning(true);
-    poll_->start();
-    Poll();
+    work_.Start(PowerStart(host_.Session()), request);
 }
 
 void PowerPanel::Cancel() {
-    if (!running_) {
-        return;
-    }
-    poll_->stop();
-    running_.reset();
-    ShowRunning(false);
-}
-
-void PowerPanel::Poll() {
-    if (!running_) {
-        return;
-    }
-    Controls().ShowProgress(running_->Done(), running_->Total(),
-                            Shown(PowerProgress(running_->Done(), running_->Total())));
-    if (!running_->Finished()) {
-        return;
-    }
-    poll_->stop();
-    const std::unique_ptr<BackgroundPower> finished = std::move(running_);
-    ShowRunning(false);
-    Show(PowerViewOf(finished->Result(), host_.RequestOf(1).press.separator));
-}
-
-BackgroundControls PowerPanel::Controls() const {
-    return {{trueM_, count_}, start_, cancel_, progress_};
-}
-
-void PowerPanel::ShowRunning(bool running) {
-    Controls().ShowRunning(running);
+    work_.Cancel();
 }
 
 void PowerPanel::Show(const PowerView& view) {

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "app/views/PanelParts.h"
+#include "app/views/BackgroundPower.h"
+#include "app/views/PolledWork.h"
 #include "lab/views/PowerView.h"
 
 #include <QWidget>
 
-#include <memory>
 #include <vector>
 
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 
 namespace orvenna {
 
-class BackgroundPower;
 class LabSession;
 class LogChartView;
 class RepeatHost;
@@ -32,21 +30,16 @@ public:
     PowerPanel(RepeatHost& host, QWidget* parent = nullptr);
     ~PowerPanel() override;
 
-    bool Running() const { return running_ != nullptr; }
+    bool Running() const { return work_.Running(); }
     void Cancel();
     // M' follows M (as M + 1) until the user types one of their own.
     void Follow(const LabSession& session);
 
 private:
     void Start();
-    void Poll();
-    BackgroundControls Controls() const;
-    void ShowRunning(bool running);
     void Show(const PowerView& view);
 
     RepeatHost& host_;
-    std::unique_ptr<BackgroundPower> running_;
-    QTimer* poll_;
     QLineEdit* trueM_;
     QLineEdit* count_;
     QPushButton* start_;
@@ -58,6 +51,7 @@ private:
     QLabel* findings_;
     LogChartView* overTrueM_;
     LogChartView* overTestCount_;
+    PolledWork<BackgroundPower> work_;
 };
 
 } // namespace orvenna

@@ -1,7 +1,6 @@
 #include "app/views/RepeatPanel.h"
 
 #include "app/charts/DensityChartView.h"
-#include "app/views/BackgroundRepeat.h"
 #include "app/views/PanelParts.h"
 #include "app/views/RepeatHost.h"
 #include "lab/qt/ShownText.h"
@@ -11,21 +10,18 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orvenna {
 namespace {
 
-// Often enough for the bar to move smoothly, seldom enough to cost the window nothing.
-constexpr int kPollMs = 50;
 constexpr int kRateCount = 3;
 const QColor kMarked(0xFF, 0, 0);
 
 } // namespace
 
 RepeatPanel::RepeatPanel(RepeatHost& host, QWidget* parent)
-    : QWidget(parent), host_(host), poll_(new QTimer(this)), count_(new QLineEdit(this)),
+    : QWidget(parent), host_(host), count_(new QLineEdit(this)),
       start_(new QPushButton(Shown(RepeatStartCaption()), this)),
       cancel_(new QPushButton(Shown(RepeatCancelCaption()), this)),
       progress_(new QProgressBar(this)),
@@ -33,7 +29,17 @@ RepeatPanel::RepeatPanel(RepeatHost& host, QWidget* parent)
       heading_(NewPanelText(this, QStringLiteral("labRepeatHeading"))),
       findings_(NewPanelText(this, QStringLiteral("labRepeatFindings"))),
       reason_(new QPushButton(Shown(ReasonLinkCaption()), this)),
-      chart_(new DensityChartView(this)) {
+      chart_(new DensityChartView(this)),
+      work_(
+          {{count_}, start_, cancel_, progress_},
+          [](const BackgroundRepeat& running) {
+              return Shown(RepeatProgress(running.Done(), running.Total()));
+          },
+          [this](const BackgroundRepeat& finished) {
+              const RepeatedExperiment& repeat = finished.Result();
+              Show(ViewOf(repeat.Summary(), repeat.Finished().Separator()));
+              host_.TakeRepeat(repeat.Finished());
+          }) {
     auto* label = new QLabel(Shown(RepeatCountCaption()), this);
     label->setBuddy(count_);
     count_->setObjectName(QStringLiteral("edRepeatCount"));
@@ -75,9 +81,6 @@ RepeatPanel::RepeatPanel(RepeatHost& host, QWidget* parent)
     connect(count_, &QLineEdit::returnPressed, this, &RepeatPanel::Start);
     connect(cancel_, &QPushButton::clicked, this, &RepeatPanel::Cancel);
     connect(reason_, &QPushButton::clicked, this, &RepeatPanel::reasonAsked);
-    connect(poll_, &QTimer::timeout, this, &RepeatPanel::Poll);
-    poll_->setInterval(kPollMs);
-    ShowRunning(false);
     for (QWidget* part : {static_cast<QWidget*>(heading_), static_cast<QWidget*>(findings_),
                           static_cast<QWidget*>(reason_), static_cast<QWidget*>(chart_)}) {
         part->hide();
@@ -90,54 +93,19 @@ RepeatPanel::RepeatPanel(RepeatHost& host, QWidget* parent)
 RepeatPanel::~RepeatPanel() = default;
 
 void RepeatPanel::Start() {
-    if (running_) {
+    if (work_.Running()) {
         return;
     }
     const std::optional<std::int32_t> runs = ReadRepeatCount(count_->text().toStdString());
     if (!runs) {
-        host_.ShowMessage(Shown(RepeatCountRefused()));
-        count_->setFocus();
-        count_->selectAll();
+        RefuseField(host_, count_, Shown(RepeatCountRefused()));
         return;
     }
-    running_ = std::make_unique<BackgroundRepeat>(host_.Session(), host_.RequestOf(*runs));
-    ShowRunning(true);
-    poll_->start();
-    Poll();
+    work_.Start(host_.Session(), host_.RequestOf(*runs));
 }
 
 void RepeatPanel::Cancel() {
-    if (!running_) {
-        return;
-    }
-    poll_->stop();
-    running_.reset();
-    ShowRunning(false);
-}
-
-void RepeatPanel::Poll() {
-    if (!running_) {
-        return;
-    }
-    Controls().ShowProgress(running_->Done(), running_->Total(),
-                            Shown(RepeatProgress(running_->Done(), running_->Total())));
-    if (!running_->Finished()) {
-        return;
-    }
-    poll_->stop();
-    const std::unique_ptr<BackgroundRepeat> finished = std::move(running_);
-    const RepeatedExperiment& repeat = finished->Result();
-    ShowRunning(false);
-    Show(ViewOf(repeat.Summary(), repeat.Finished().Separator()));
-    host_.TakeRepeat(repeat.Finished());
-}
-
-BackgroundControls RepeatPanel::Controls() const {
-    return {{count_}, start_, cancel_, progress_};
-}
-
-void RepeatPanel::ShowRunning(bool running) {
-    Controls().ShowRunning(running);
+    work_.Cancel();
 }
 
 void RepeatPanel::Show(const RepeatView& view) {

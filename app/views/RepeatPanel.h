@@ -1,22 +1,20 @@
 #pragma once
 
-#include "app/views/PanelParts.h"
+#include "app/views/BackgroundRepeat.h"
+#include "app/views/PolledWork.h"
 #include "lab/views/RepeatView.h"
 
 #include <QWidget>
 
-#include <memory>
 #include <vector>
 
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 
 namespace orvenna {
 
-class BackgroundRepeat;
 class DensityChartView;
 class RepeatHost;
 
@@ -31,7 +29,7 @@ public:
     RepeatPanel(RepeatHost& host, QWidget* parent = nullptr);
     ~RepeatPanel() override;
 
-    bool Running() const { return running_ != nullptr; }
+    bool Running() const { return work_.Running(); }
     // Gives up a repeat under way; the main window stays as it was.
     void Cancel();
 
@@ -41,14 +39,9 @@ signals:
 
 private:
     void Start();
-    void Poll();
-    BackgroundControls Controls() const;
-    void ShowRunning(bool running);
     void Show(const RepeatView& view);
 
     RepeatHost& host_;
-    std::unique_ptr<BackgroundRepeat> running_;
-    QTimer* poll_;
     QLineEdit* count_;
     QPushButton* start_;
     QPushButton* cancel_;
@@ -59,6 +52,7 @@ private:
     QLabel* findings_;
     QPushButton* reason_;
     DensityChartView* chart_;
+    PolledWork<BackgroundRepeat> work_;
 };
 
 } // namespace orvenna

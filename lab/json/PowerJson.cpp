@@ -53,10 +53,7 @@ void WritePower(JsonWriter& json, const PowerStudyResult& power) {
     json.Key("n").Integer(point.n);
     json.Key("runs").Integer(point.runs);
     json.Key("a").Number(point.a);
-    json.Key("rejected_table").Integer(point.rejectedTable);
-    json.Key("rejected_exact").Integer(point.rejectedExact);
-    json.Key("rejected_merged").Integer(point.rejectedMerged);
-    json.Key("merged_untested").Integer(point.mergedUntested);
+    WriteRejections(json, point);
     WriteRate(json, "table", point.rejectedTable, point.runs);
     WriteRate(json, "exact", point.rejectedExact, point.runs);
     WriteRate(json, "merged", point.rejectedMerged, point.runs - point.mergedUntested);

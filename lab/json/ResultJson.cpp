@@ -192,10 +192,7 @@ std::string RepeatJson(const RepeatSummary& summary, const LabSession& last,
     json.Key("runs").Integer(summary.runs);
     json.Key("a").Number(summary.a);
     json.Key("r0").Numbers(summary.r0);
-    json.Key("rejected_table").Integer(summary.rejectedTable);
-    json.Key("rejected_exact").Integer(summary.rejectedExact);
-    json.Key("rejected_merged").Integer(summary.rejectedMerged);
-    json.Key("merged_untested").Integer(summary.mergedUntested);
+    WriteRejections(json, summary);
     json.Key("last");
     WriteResult(json, last, rejectText);
     if (power != nullptr) {

@@ -6,6 +6,7 @@
 
 import { OrvennaCore } from '../core.js';
 import { jobFor } from './jobs.js';
+import { showProgress, showRunning } from './viewparts.js';
 
 // Short enough that a click or a key waits for no more than this, long enough that the runs
 // take little longer than in a worker.
@@ -104,31 +105,81 @@ export function startJob(document, module, request, onProgress) {
   };
 }
 
-// Starts a panel's work (a repeat's or the power's) and waits for it: while it runs it is the
-// panel's `running`, its progress shown as it comes. Gives its result; null when it was
-// cancelled, or failed with a message the panel's host has shown.
-export async function runForPanel(panel, request) {
-  const running = startJob(panel.document, panel.core.module, request, (progress) => {
-    if (panel.running === running) {
-      panel.showProgress(progress);
-    }
-  });
-  panel.running = running;
-  panel.progress = null;
-  panel.showRunning();
-  let result = null;
-  try {
-    result = await running.result;
-  } catch (error) {
-    if (panel.running === running) {
-      panel.stop();
-      await panel.host.showMessage(String(error?.message ?? error));
-    }
-    return null;
+// The work a panel of the second window makes in the background (a repeat, the power): while
+// it runs, its controls say so and its progress moves. `controls` are the panel's fields, its
+// start and cancel buttons, and its progress line, bar and text.
+export class PanelWork {
+  constructor(document, core, host, controls) {
+    this.document = document;
+    this.core = core;
+    this.host = host;
+    this.controls = controls;
+    this.running = null;
+    this.progress = null;
   }
-  if (panel.running !== running || result === null) {
-    return null;
+
+  get isRunning() {
+    return this.running !== null;
   }
-  panel.stop();
-  return result;
+
+  // Starts the work and waits for it. Gives its result; null when it was cancelled, or failed
+  // with a message the host has shown.
+  async run(request) {
+    const running = startJob(this.document, this.core.module, request, (progress) => {
+      if (this.running === running) {
+        this.showProgress(progress);
+      }
+    });
+    this.running = running;
+    this.progress = null;
+    this.showRunning();
+    let result = null;
+    try {
+      result = await running.result;
+    } catch (error) {
+      if (this.running === running) {
+        this.stop();
+        await this.host.showMessage(String(error?.message ?? error));
+      }
+      return null;
+    }
+    if (this.running !== running || result === null) {
+      return null;
+    }
+    this.stop();
+    return result;
+  }
+
+  // Ends the work under way: what it made, if anything, is dropped.
+  cancel() {
+    if (this.running) {
+      this.running.cancel();
+      this.stop();
+    }
+  }
+
+  stop() {
+    this.running = null;
+    this.progress = null;
+    this.showRunning();
+  }
+
+  showRunning() {
+    showRunning(this.controls, this.isRunning);
+    if (this.isRunning) {
+      this.showProgress(this.progress);
+    }
+  }
+
+  // The progress's text again, after a change of language.
+  refresh() {
+    if (this.isRunning) {
+      this.showProgress(this.progress);
+    }
+  }
+
+  showProgress(progress) {
+    this.progress = progress;
+    showProgress(this.controls, progress);
+  }
 }

@@ -3,15 +3,14 @@
 // with its interval, and the curves over M' and over N. The page's run and report stay as they
 // were.
 
-import { runForPanel } from './background.js';
+import { PanelWork } from './background.js';
 import { LogChart } from '../charts/logchart.js';
 import { shown } from '../texts.js';
-import { fillParagraphs, showProgress, showRunning } from './viewparts.js';
+import { fillParagraphs, refuseField } from './viewparts.js';
 
 export class PowerPanel {
   // `host` is the page's window: the M, N and a a power is asked for, and its messages.
   constructor(document, core, host) {
-    this.document = document;
     this.core = core;
     this.host = host;
     const byId = (id) => document.getElementById(id);
@@ -21,9 +20,7 @@ export class PowerPanel {
     this.count = byId('edPowerCount');
     this.start = byId('btnPowerStart');
     this.cancelButton = byId('btnPowerCancel');
-    this.progressLine = byId('powerProgress');
     this.progressBar = byId('pbPower');
-    this.progressText = byId('labPowerProgress');
     this.status = byId('labPowerStatus');
     this.heading = byId('labPowerHeading');
     this.rates = byId('labPowerRates');
@@ -36,8 +33,10 @@ export class PowerPanel {
     this.captions = core.powerView(host.requestOf(1).m);
     this.trueMTyped = false;
     this.view = null;
-    this.progress = null;
-    this.running = null;
+    this.work = new PanelWork(document, core, host, {
+      fields: [this.trueM, this.count], start: this.start, cancel: this.cancelButton, progressLine: byId('powerProgress'),
+      progressBar: this.progressBar, progressText: byId('labPowerProgress'),
+    });
     this.start.addEventListener('click', () => this.begin());
     for (const field of [this.trueM, this.count]) {
       field.addEventListener('keydown', (event) => {
@@ -54,22 +53,22 @@ export class PowerPanel {
   }
 
   get isRunning() {
-    return this.running !== null;
+    return this.work.isRunning;
   }
 
   // M' or K refused by the lab is answered with its message, and nothing else changes.
   async begin() {
-    if (this.running) {
+    if (this.work.isRunning) {
       return;
     }
     const trueM = this.core.powerTrueM(this.trueM.value);
     if (trueM === 0) {
-      await this.refuse(this.trueM, this.captions.trueMRefused);
+      await refuseField(this.host, this.trueM, this.captions.trueMRefused);
       return;
     }
     const runs = this.core.repeatCount(this.count.value);
     if (runs === 0) {
-      await this.refuse(this.count, this.captions.countRefused);
+      await refuseField(this.host, this.count, this.captions.countRefused);
       return;
     }
     const request = {
@@ -78,7 +77,7 @@ export class PowerPanel {
       trueM,
       generator: this.core.powerStart(),
     };
-    const result = await runForPanel(this, request);
+    const result = await this.work.run(request);
     if (result === null) {
       return;
     }
@@ -86,43 +85,13 @@ export class PowerPanel {
     this.refresh();
   }
 
-  async refuse(field, message) {
-    await this.host.showMessage(shown(message));
-    field.focus();
-    field.select();
-  }
-
   cancel() {
-    if (this.running) {
-      this.running.cancel();
-      this.stop();
-    }
-  }
-
-  stop() {
-    this.running = null;
-    this.progress = null;
-    this.showRunning();
-  }
-
-  showRunning() {
-    const running = this.running !== null;
-    showRunning({
-      fields: [this.trueM, this.count], start: this.start, cancel: this.cancelButton, progressLine: this.progressLine,
-    }, running);
-    if (running) {
-      this.showProgress(this.progress);
-    }
-  }
-
-  showProgress(progress) {
-    this.progress = progress;
-    showProgress(this, progress);
+    this.work.cancel();
   }
 
   refresh() {
     const { captions } = this;
-    if (!this.trueMTyped && !this.running) {
+    if (!this.trueMTyped && !this.work.isRunning) {
       this.trueM.value = String(this.core.powerView(this.host.requestOf(1).m).defaultTrueM);
     }
     this.trueMLabel.textContent = shown(captions.trueMLabel);
@@ -130,9 +99,7 @@ export class PowerPanel {
     this.start.textContent = shown(captions.start);
     this.cancelButton.textContent = shown(captions.cancel);
     this.progressBar.setAttribute('aria-label', shown(captions.title));
-    if (this.running) {
-      this.showProgress(this.progress);
-    }
+    this.work.refresh();
     const power = this.view?.power ?? null;
     this.status.hidden = power !== null;
     this.status.textContent = shown(captions.status);

@@ -2,16 +2,15 @@
 // their progress, and how often each test rejected the true hypothesis, with the histogram of
 // R0 under the density it should follow. The page then shows the K-th run as its press would.
 
-import { runForPanel } from './background.js';
+import { PanelWork } from './background.js';
 import { DensityChart } from '../charts/density.js';
 import { shown } from '../texts.js';
-import { fillParagraphs, showProgress, showRunning } from './viewparts.js';
+import { fillParagraphs, refuseField } from './viewparts.js';
 
 export class RepeatPanel {
   // `host` is the page's window: what a repeat is asked for, its messages, and the last run
   // taken in.
   constructor(document, core, host) {
-    this.document = document;
     this.core = core;
     this.host = host;
     const byId = (id) => document.getElementById(id);
@@ -19,9 +18,7 @@ export class RepeatPanel {
     this.count = byId('edRepeatCount');
     this.start = byId('btnRepeatStart');
     this.cancelButton = byId('btnRepeatCancel');
-    this.progressLine = byId('repeatProgress');
     this.progressBar = byId('pbRepeat');
-    this.progressText = byId('labRepeatProgress');
     this.status = byId('labRepeatStatus');
     this.heading = byId('labRepeatHeading');
     this.rates = byId('labRepeatRates');
@@ -32,8 +29,10 @@ export class RepeatPanel {
     // The captions; the view of the last finished repeat, from the core that made it.
     this.captions = core.repeatView();
     this.view = null;
-    this.progress = null;
-    this.running = null;
+    this.work = new PanelWork(document, core, host, {
+      fields: [this.count], start: this.start, cancel: this.cancelButton, progressLine: byId('repeatProgress'),
+      progressBar: this.progressBar, progressText: byId('labRepeatProgress'),
+    });
     this.start.addEventListener('click', () => this.begin());
     this.count.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') {
@@ -46,23 +45,21 @@ export class RepeatPanel {
   }
 
   get isRunning() {
-    return this.running !== null;
+    return this.work.isRunning;
   }
 
   // A K the lab refuses is answered with its message, and nothing else changes.
   async begin() {
-    if (this.running) {
+    if (this.work.isRunning) {
       return;
     }
     const runs = this.core.repeatCount(this.count.value);
     if (runs === 0) {
-      await this.host.showMessage(shown(this.captions.refused));
-      this.count.focus();
-      this.count.select();
+      await refuseField(this.host, this.count, this.captions.refused);
       return;
     }
     const request = this.host.requestOf(runs);
-    const result = await runForPanel(this, request);
+    const result = await this.work.run(request);
     if (result === null) {
       return;
     }
@@ -73,31 +70,7 @@ export class RepeatPanel {
 
   // Ends a repeat under way; the page's session is as it was before it began.
   cancel() {
-    if (this.running) {
-      this.running.cancel();
-      this.stop();
-    }
-  }
-
-  stop() {
-    this.running = null;
-    this.progress = null;
-    this.showRunning();
-  }
-
-  showRunning() {
-    const running = this.running !== null;
-    showRunning({
-      fields: [this.count], start: this.start, cancel: this.cancelButton, progressLine: this.progressLine,
-    }, running);
-    if (running) {
-      this.showProgress(this.progress);
-    }
-  }
-
-  showProgress(progress) {
-    this.progress = progress;
-    showProgress(this, progress);
+    this.work.cancel();
   }
 
   refresh() {
@@ -107,9 +80,7 @@ export class RepeatPanel {
     this.cancelButton.textContent = shown(captions.cancel);
     this.reason.textContent = shown(captions.reasonLink);
     this.progressBar.setAttribute('aria-label', shown(captions.title));
-    if (this.running) {
-      this.showProgress(this.progress);
-    }
+    this.work.refresh();
     const repeat = this.view?.repeat ?? null;
     this.status.hidden = repeat !== null;
     this.status.textContent = shown(captions.status);

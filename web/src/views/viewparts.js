@@ -35,6 +35,14 @@ export function fillParagraphs(holder, texts) {
   }));
 }
 
+// A field whose text the lab refused: the message shown by the host, then the field focused with
+// its text selected, to be typed over.
+export async function refuseField(host, field, message) {
+  await host.showMessage(shown(message));
+  field.focus();
+  field.select();
+}
+
 // The controls of work made in the background (a repeat, the power): while it runs its progress
 // line shows, its fields cannot change and only Cancel works, with the focus; after it, the
 // focus that was on Cancel goes back to the start button.
