@@ -8,11 +8,13 @@ import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { dirname, extname, join, normalize } from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { PAGE_FILE } from './browser.mjs';
 import { chromiumForGroup, clickAndSettle, moveM, openLab, save, settled, shownTexts, typeInto } from './lab.mjs';
 import { referenceReport } from './reference.mjs';
 
 const SITE = join(dirname(PAGE_FILE), 'site');
+const REPORT_FIXTURES = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'tests', 'report', 'fixtures');
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 
 // A static web server for the site's folder, as a course's site would serve it; 127.0.0.1 is
@@ -83,6 +85,44 @@ describe('the page served as an app', () => {
       await browser.context.setOffline(false);
     }
     assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+describe('the installed app', () => {
+  const browser = chromiumForGroup({ locale: 'ru-RU' });
+  let server;
+  let origin;
+  before(async () => {
+    server = await serveSite();
+    origin = `http://127.0.0.1:${server.address().port}`;
+  });
+  after(() => server.close());
+
+  // The browser's own way of opening a file with an installed app, as a file manager asks it:
+  // the app's window is launched with the file and shows its report.
+  test('opens a report the file manager hands it', async () => {
+    const page = await browser.context.newPage();
+    await page.goto(`${origin}/index.html`);
+    await page.waitForSelector('html[data-ready="true"]');
+    const cdp = await browser.context.newCDPSession(page);
+    const manifestId = `${origin}/index.html`;
+    await cdp.send('PWA.install', { manifestId, installUrlOrBundleUrl: manifestId });
+    const launched = browser.context.waitForEvent('page');
+    const report = join(REPORT_FIXTURES, 'worked_report_full.ORV');
+    await cdp.send('PWA.launchFilesInApp', { manifestId, files: [report] });
+    const app = await launched;
+    const errors = [];
+    app.on('pageerror', (error) => errors.push(error.message));
+    await app.waitForSelector('html[data-ready="true"]');
+    await app.waitForFunction(() => document.getElementById('spedTestCount').value === '100' &&
+      document.getElementById('edExpR0').value !== '');
+    const counts = await app.evaluate(() => [...document.getElementById('strgExpRes').rows[1].cells].slice(1)
+      .map((cell) => cell.textContent));
+    assert.deepEqual(counts, ['68', '28', '4', '0', '0', '0']);
+    assert.equal(await app.inputValue('#edExpR0'), '0,285409793');
+    assert.deepEqual(errors, []);
+    await app.close();
     await page.close();
   });
 });
