@@ -250,6 +250,26 @@ describe('a repeat under way', () => {
     await page.close();
   });
 
+  // Found by random use: a repeat that ended while the user had scrolled back up to the run
+  // and check buttons gave the focus back to its start button and scrolled the page down to it,
+  // away from under the finger about to tap.
+  test('ending on its own leaves a phone\'s page where it is scrolled', async () => {
+    const { page, errors } = await openLab(browser.context, lab.seed);
+    await page.setViewportSize({ width: 390, height: 844 });
+    await setUp(page, lab);
+    await openTab(page, 'tabRepeat');
+    await typeInto(page, 'edRepeatCount', '2000');
+    await page.click('#btnRepeatStart');
+    await page.waitForFunction(() => document.getElementById('pbRepeat').value >= 1);
+    await page.evaluate(() => window.scrollTo(0, 0));
+    assert.equal(await page.evaluate(() => window.orvenna.form.views.repeat.isRunning), true);
+    await page.waitForFunction(repeatFinished);
+    assert.equal(await page.evaluate(() => window.scrollY), 0);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'btnRepeatStart');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('in a worker and on the page\'s thread gives the same', async () => {
     const lab30 = { seed: 4711, m: 12, n: 3000, separator: ',', runs: 30 };
     const results = [];

@@ -45,7 +45,8 @@ export async function refuseField(host, field, message) {
 
 // The controls of work made in the background (a repeat, the power): while it runs its progress
 // line shows, its fields cannot change and only Cancel works, with the focus; after it, the
-// focus that was on Cancel goes back to the start button.
+// focus that was on Cancel goes back to the start button. The page stays where it is scrolled:
+// work that ends on its own must not pull the page from under a finger about to tap elsewhere.
 export function showRunning({ fields, start, cancel, progressLine }, running) {
   const cancelFocused = cancel.ownerDocument.activeElement === cancel;
   progressLine.hidden = !running;
@@ -57,7 +58,7 @@ export function showRunning({ fields, start, cancel, progressLine }, running) {
   if (running) {
     cancel.focus();
   } else if (cancelFocused) {
-    start.focus();
+    start.focus({ preventScroll: true });
   }
 }
 
