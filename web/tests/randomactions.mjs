@@ -95,9 +95,15 @@ function filesOutcome(lab, files, before, asClass) {
 }
 
 // The next file chooser the page opens, answered with `files` (none: cancelled).
+// Gives whether a chooser came to answer.
 async function answerChooser(lab, files) {
   const chooser = await lab.nextChooser();
+  if (chooser === null) {
+    lab.note('no chooser: a message box came first');
+    return false;
+  }
   await chooser.setFiles(files.map((file) => file.path));
+  return true;
 }
 
 async function dropFiles(lab, files) {
@@ -332,7 +338,9 @@ export const ACTIONS = [
       const way = random.pick(['Control+O', 'chooser', 'drop']);
       if (way === 'Control+O') {
         await press(lab, 'Control+O');
-        await answerChooser(lab, files);
+        if (!await answerChooser(lab, files)) {
+          return {};
+        }
       } else if (way === 'chooser') {
         lab.note('chosen');
         await page.setInputFiles('#fileOpenReport', files.map((file) => file.path));
@@ -351,7 +359,9 @@ export const ACTIONS = [
       if (what === 'reports') {
         const files = chooseFiles(lab, true).slice(0, random.between(1, 4));
         await hit(lab, '#btnClassReports');
-        await answerChooser(lab, files);
+        if (!await answerChooser(lab, files)) {
+          return {};
+        }
         await page.waitForFunction((count) => document.querySelectorAll('#tblClass tbody tr').length >= count, files.length);
         return filesOutcome(lab, files, before, true);
       }
@@ -359,7 +369,9 @@ export const ACTIONS = [
         const list = listFile(lab);
         lab.note(`list ${list.name}`);
         await hit(lab, '#btnClassList');
-        await answerChooser(lab, [list]);
+        if (!await answerChooser(lab, [list])) {
+          return {};
+        }
         return lab.state.repeating ? {} : { keeps: before, what: 'a class list' };
       }
       const headings = await page.locator('#tblClass thead button').count();

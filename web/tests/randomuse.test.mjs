@@ -81,9 +81,20 @@ class RandomLab {
       window.matchMedia(`(width: ${width}px) and (height: ${height}px)`).matches, screen);
   }
 
+  // The file chooser the last action opened; null when a message box came up first (a repeat
+  // left running may end with one), as a box keeps the page from opening a chooser.
   async nextChooser() {
-    if (this.choosers.length === 0) {
-      await this.page.waitForEvent('filechooser');
+    const until = Date.now() + 20000;
+    while (this.choosers.length === 0) {
+      if (await this.page.evaluate(() => window.orvenna.form.messages.isOpen)) {
+        return null;
+      }
+      if (Date.now() > until) {
+        throw new Error('no file chooser opened');
+      }
+      await new Promise((resolve) => {
+        setTimeout(resolve, 50);
+      });
     }
     return this.choosers.shift();
   }
