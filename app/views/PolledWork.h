@@ -24,7 +24,7 @@ public:
         : controls_(std::move(controls)), progressText_(std::move(progressText)),
           onFinished_(std::move(onFinished)) {
         timer_.setInterval(kPollMs);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Poll(); });
         controls_.ShowRunning(false);
     }
     PolledWork(const PolledWork&) = delete;

@@ -127,11 +127,14 @@ class RandomLab {
     const ran = state.runs !== before.runs;
     const shown = ran || state.downloads !== before.downloads ? await shownTexts(page) : null;
     // A repeat under way may show its last run at any moment: a run that came of it in the
-    // middle of an action may be followed by the action's own typing.
-    if (ran && !before.repeating) {
+    // middle of an action may be followed by the action's own typing, and one that came while
+    // the texts were read leaves them of no outcome of the action (a report saved just before
+    // it is of the run before).
+    const overtaken = shown !== null && await page.evaluate(() => window.orvennaCounts.runs) !== state.runs;
+    if (ran && !before.repeating && !overtaken) {
       problems.push(...runProblems(state, await lastRun(page), shown));
     }
-    problems.push(...await this.savedProblems(state, ran ? null : shown));
+    problems.push(...await this.savedProblems(state, ran || overtaken ? null : shown));
     for (const { keeps, keptRuns = before.runs, what } of outcomes) {
       if (keeps && state.runs === keptRuns) {
         problems.push(...keptProblems(keeps, await experimentShown(page), what));
