@@ -40,6 +40,20 @@ function serveSite() {
   });
 }
 
+// The site served for the tests of the enclosing group: started before them, stopped after.
+function siteForGroup() {
+  let server;
+  before(async () => {
+    server = await serveSite();
+  });
+  after(() => server.close());
+  return {
+    get origin() {
+      return `http://127.0.0.1:${server.address().port}`;
+    },
+  };
+}
+
 async function runAndCheck(page) {
   await clickAndSettle(page, 'spbtnExpRun');
   await clickAndSettle(page, 'spbtnChkDistr');
@@ -47,19 +61,13 @@ async function runAndCheck(page) {
 
 describe('the page served as an app', () => {
   const browser = chromiumForGroup({ locale: 'ru-RU' });
-  let server;
-  let origin;
-  before(async () => {
-    server = await serveSite();
-    origin = `http://127.0.0.1:${server.address().port}`;
-  });
-  after(() => server.close());
+  const site = siteForGroup();
 
   test('is installable, and works offline once opened', async () => {
     const page = await browser.context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(`${origin}/index.html?seed=5`);
+    await page.goto(`${site.origin}/index.html?seed=5`);
     await page.waitForSelector('html[data-ready="true"]');
     await page.evaluate(() => navigator.serviceWorker.ready);
     const cdp = await page.context().newCDPSession(page);
@@ -91,22 +99,16 @@ describe('the page served as an app', () => {
 
 describe('the installed app', () => {
   const browser = chromiumForGroup({ locale: 'ru-RU' });
-  let server;
-  let origin;
-  before(async () => {
-    server = await serveSite();
-    origin = `http://127.0.0.1:${server.address().port}`;
-  });
-  after(() => server.close());
+  const site = siteForGroup();
 
   // The browser's own way of opening a file with an installed app, as a file manager asks it:
   // the app's window is launched with the file and shows its report.
   test('opens a report the file manager hands it', async () => {
     const page = await browser.context.newPage();
-    await page.goto(`${origin}/index.html`);
+    await page.goto(`${site.origin}/index.html`);
     await page.waitForSelector('html[data-ready="true"]');
     const cdp = await browser.context.newCDPSession(page);
-    const manifestId = `${origin}/index.html`;
+    const manifestId = `${site.origin}/index.html`;
     await cdp.send('PWA.install', { manifestId, installUrlOrBundleUrl: manifestId });
     const launched = browser.context.waitForEvent('page');
     const report = join(REPORT_FIXTURES, 'worked_report_full.ORV');
